@@ -1,0 +1,51 @@
+# Compiler settings and the helpers that every target uses.
+
+set(CMAKE_CXX_STANDARD 17)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_AUTOMOC ON)
+set(CMAKE_AUTOMOC_PATH_PREFIX OFF)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+
+add_compile_options(-Wall -Wextra -fPIC)
+add_compile_definitions(QT_DISABLE_DEPRECATED_BEFORE=0x050F00)
+if(SETTINGUI_WERROR)
+    add_compile_options(-Werror)
+endif()
+if(SETTINGUI_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+find_program(LLD_LINKER ld.lld)
+if(LLD_LINKER)
+    add_link_options(-fuse-ld=lld)
+endif()
+
+# Every source and header below the given folders.
+function(collect_sources result)
+    list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE sources)
+    list(TRANSFORM ARGN APPEND /*.h OUTPUT_VARIABLE headers)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${sources} ${headers})
+    set(${result} ${files} PARENT_SCOPE)
+endfunction()
+
+# Lets a target and its users write #include "folder/Header.h" for the given top-level folders and no others.
+# This is what keeps the simulator out of the library.
+function(expose_folders target)
+    set(tree ${PROJECT_BINARY_DIR}/include/${target})
+    file(MAKE_DIRECTORY ${tree})
+    foreach(folder IN LISTS ARGN)
+        file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${tree}/${folder} SYMBOLIC)
+    endforeach()
+    target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${tree}>)
+endfunction()
+
+function(use_precompiled_headers target)
+    target_precompile_headers(${target} PRIVATE
+        <algorithm> <array> <functional> <list> <map> <memory> <optional> <string> <vector>
+        <QApplication> <QComboBox> <QDialog> <QFrame> <QKeyEvent> <QLabel> <QLineEdit> <QPainter> <QPointer> <QTimer>
+        ${ARGN})
+endfunction()

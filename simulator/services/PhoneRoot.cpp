@@ -1,0 +1,56 @@
+#include "simulator/services/PhoneRoot.h"
+
+#include "platform/FileSystem.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QSaveFile>
+
+namespace {
+
+QString g_root;
+
+bool CopyFile(const QString& source, const QString& target)
+{
+    QFile input(source);
+    QSaveFile output(target);
+    return QDir().mkpath(QFileInfo(target).path()) && input.open(QIODevice::ReadOnly) &&
+           output.open(QIODevice::WriteOnly) && output.write(input.readAll()) >= 0 && output.commit();
+}
+
+// A file that the root already has is good enough when it cannot be renewed, so that a read-only root still starts.
+bool CopyFactoryContent()
+{
+    const QDir factory(QCoreApplication::applicationDirPath() + "/factory");
+    bool complete = factory.exists();
+    for (QDirIterator files(factory.path(), QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+        const QString source = files.next();
+        const QFileInfo copy(g_root + source.mid(factory.path().size()));
+        if (!copy.exists() || copy.lastModified() < files.fileInfo().lastModified())
+            complete &= CopyFile(source, copy.filePath()) || copy.exists();
+    }
+    return complete;
+}
+
+} // namespace
+
+bool sim::MountRoot(const QString& folder)
+{
+    g_root = QDir(folder).absolutePath();
+    return QDir().mkpath(g_root + "/config") && QDir().mkpath(g_root + "/tmp") && CopyFactoryContent();
+}
+
+QString sim::RootFolder()
+{
+    return g_root;
+}
+
+QString MapPhonePath(const QString& phonePath)
+{
+    QString path = QDir::cleanPath('/' + phonePath);
+    while (path == "/.." || path.startsWith("/../")) // As on the phone, the root is its own parent.
+        path.remove(0, 3);
+    return g_root + path;
+}
