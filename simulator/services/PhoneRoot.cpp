@@ -34,12 +34,25 @@ bool CopyFactoryContent()
     return complete;
 }
 
+// Only a new root gets them, so that one the user has deleted stays away.
+void CopySampleWallpapers()
+{
+    const QDir own(g_root + "/data/wallpaper");
+    if (own.exists())
+        return;
+    for (const QFileInfo& sample : QDir(g_root + "/phone/factory/wallpaper").entryInfoList(QDir::Files))
+        CopyFile(sample.filePath(), own.filePath(sample.fileName()));
+}
+
 } // namespace
 
 bool sim::MountRoot(const QString& folder)
 {
     g_root = QDir(folder).absolutePath();
-    return QDir().mkpath(g_root + "/config") && QDir().mkpath(g_root + "/tmp") && CopyFactoryContent();
+    if (!QDir().mkpath(g_root + "/config") || !QDir().mkpath(g_root + "/tmp") || !CopyFactoryContent())
+        return false;
+    CopySampleWallpapers();
+    return true;
 }
 
 QString sim::RootFolder()
