@@ -1,0 +1,16 @@
+// Failures on demand. Each of these settings lists, separated by commas, the prefixes of the keys or request names that
+// are to fail; * stands for all.
+#pragma once
+
+#include <string>
+
+namespace sim {
+
+constexpr char FAIL_READS[] = "Sim.FailReads";
+constexpr char FAIL_WRITES[] = "Sim.FailWrites";
+constexpr char FAIL_REQUESTS[] = "Sim.FailRequests";
+
+// The simulator's own keys never fail, so that a fault can always be lifted again.
+bool ShouldFail(const char* faultKey, const std::string& name);
+
+} // namespace sim

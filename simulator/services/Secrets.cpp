@@ -1,0 +1,63 @@
+#include "simulator/services/Secrets.h"
+
+#include <QByteArray>
+#include <QRandomGenerator>
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+
+#include <array>
+
+namespace {
+
+// A hash is the scheme, the salt and the digest, the last two in hexadecimal. Other parameters need another scheme
+// name.
+constexpr std::string_view SCHEME = "pbkdf2-sha256$";
+constexpr int ITERATIONS = 100'000;
+constexpr size_t SALT_BYTES = 16;
+constexpr size_t DIGEST_BYTES = 32;
+constexpr size_t HASH_LENGTH = SCHEME.size() + 2 * SALT_BYTES + 1 + 2 * DIGEST_BYTES;
+
+std::string Hex(const void* bytes, int size)
+{
+    return QByteArray(static_cast<const char*>(bytes), size).toHex().toStdString();
+}
+
+bool IsHash(const std::string& text)
+{
+    return text.size() == HASH_LENGTH && sim::StartsWith(text, SCHEME);
+}
+
+std::string Hash(const std::string& secret, const std::string& salt)
+{
+    std::array<unsigned char, DIGEST_BYTES> digest = {};
+    if (!PKCS5_PBKDF2_HMAC(secret.data(), static_cast<int>(secret.size()),
+                           reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()),
+                           ITERATIONS, EVP_sha256(), digest.size(), digest.data()))
+        qFatal("OpenSSL cannot compute PBKDF2");
+    return std::string(SCHEME) + salt + '$' + Hex(digest.data(), digest.size());
+}
+
+} // namespace
+
+std::string sim::HashSecret(const std::string& secret)
+{
+    std::array<quint32, SALT_BYTES / sizeof(quint32)> salt = {};
+    QRandomGenerator::system()->generate(salt.begin(), salt.end());
+    return Hash(secret, Hex(salt.data(), SALT_BYTES));
+}
+
+bool sim::MatchesSecret(const std::string& secret, const std::string& reference)
+{
+    const std::string given =
+        IsHash(reference) ? Hash(secret, reference.substr(SCHEME.size(), 2 * SALT_BYTES)) : secret;
+    return given.size() == reference.size() && CRYPTO_memcmp(given.data(), reference.data(), given.size()) == 0;
+}
+
+void sim::HashClearSecrets(Settings& settings)
+{
+    for (auto& [key, value] : settings) {
+        if ((key == UNLOCK_PIN_KEY || StartsWith(key, PASSWORD_KEY_PREFIX)) && !value.empty() && !IsHash(value))
+            value = HashSecret(value);
+    }
+}

@@ -1,0 +1,179 @@
+#include "simulator/services/SettingsStore.h"
+
+#include "platform/Config.h"
+#include "platform/FileSystem.h"
+#include "platform/Log.h"
+#include "simulator/services/Faults.h"
+#include "simulator/services/Secrets.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+namespace sim {
+namespace {
+
+constexpr char DEFAULTS_FOLDER[] = "/phone/factory/defaults";
+
+std::optional<Settings> ReadFile(const QString& name)
+{
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const std::string text = file.readAll().toStdString();
+    return file.error() == QFile::NoError ? ParseSettings(text) : std::nullopt;
+}
+
+Settings ReadDefaults()
+{
+    Settings defaults;
+    for (const QFileInfo& file : QDir(MapPhonePath(DEFAULTS_FOLDER)).entryInfoList({"*.ini"}, QDir::Files)) {
+        if (std::optional<Settings> settings = ReadFile(file.filePath()))
+            defaults.merge(*settings);
+        else
+            app_log(LOG_SHELL, LEVEL_ERROR, "The defaults in %s are damaged\n", qUtf8Printable(file.fileName()));
+    }
+    return defaults;
+}
+
+bool WriteFile(const Settings& settings)
+{
+    const QByteArray text = QByteArray::fromStdString(FormatSettings(settings));
+    QSaveFile file(MapPhonePath(SETTINGS_FILE));
+    // commit() alone would not notice that the last buffer did not fit on the disk.
+    if (file.open(QIODevice::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
+        file.write(text) == text.size() && file.flush() && file.commit())
+        return true;
+    app_log(LOG_SHELL, LEVEL_ERROR, "Cannot write %s: %s\n", SETTINGS_FILE, qUtf8Printable(file.errorString()));
+    return false;
+}
+
+} // namespace
+
+std::optional<std::string> SettingsStore::Find(const std::string& key)
+{
+    Load();
+    for (const Settings* layer : {&m_stored, &m_defaults}) {
+        if (const auto found = layer->find(key); found != layer->end())
+            return found->second;
+    }
+    return std::nullopt;
+}
+
+std::string SettingsStore::Get(const std::string& key)
+{
+    return Find(key).value_or("");
+}
+
+int SettingsStore::GetInt(const std::string& key)
+{
+    return ParseInt(Get(key)).value_or(0);
+}
+
+bool SettingsStore::SetAll(const Settings& values, const std::vector<std::string>& droppedPrefixes)
+{
+    Load();
+    Settings next = m_stored;
+    for (const std::string& prefix : droppedPrefixes) {
+        for (auto entry = next.lower_bound(prefix); entry != next.end() && StartsWith(entry->first, prefix);)
+            entry = next.erase(entry);
+    }
+
+    QStringList keys;
+    for (const auto& [key, value] : values) {
+        if (!IsValidKey(key) || ShouldFail(FAIL_WRITES, key))
+            return false;
+        next[key] = value;
+        keys += QString::fromStdString(key);
+    }
+    HashClearSecrets(next);
+    if (!SetDamagedFileAside() || !WriteFile(next))
+        return false;
+
+    m_stored = std::move(next);
+    emit Changed(keys);
+    return true;
+}
+
+bool SettingsStore::Set(const std::string& key, const std::string& value)
+{
+    return SetAll({{key, value}});
+}
+
+bool SettingsStore::SetInt(const std::string& key, int value)
+{
+    return Set(key, std::to_string(value));
+}
+
+void SettingsStore::Reload()
+{
+    m_loaded = false;
+    emit Changed({});
+}
+
+bool SettingsStore::ResetToDefaults()
+{
+    QFile file(MapPhonePath(SETTINGS_FILE));
+    if (file.exists() && !file.remove())
+        return false;
+    Reload();
+    return true;
+}
+
+void SettingsStore::Load()
+{
+    if (std::exchange(m_loaded, true))
+        return;
+
+    const QString name = MapPhonePath(SETTINGS_FILE);
+    const std::optional<Settings> stored = QFile::exists(name) ? ReadFile(name) : Settings();
+    m_defaults = ReadDefaults();
+    m_stored = stored.value_or(Settings());
+    m_fileIsDamaged = !stored;
+    SetDamagedFileAside();
+}
+
+// False while a damaged file is still in place: it must not be written over.
+bool SettingsStore::SetDamagedFileAside()
+{
+    if (!m_fileIsDamaged)
+        return true;
+
+    QString aside;
+    for (int number = 1; aside.isEmpty() || QFile::exists(MapPhonePath(aside)); ++number)
+        aside = QString("%1.damaged-%2").arg(SETTINGS_FILE).arg(number);
+    m_fileIsDamaged = !QDir().rename(MapPhonePath(SETTINGS_FILE), MapPhonePath(aside));
+    app_log(LOG_SHELL, LEVEL_ERROR, "%s is damaged and %s %s; using the defaults\n", SETTINGS_FILE,
+            m_fileIsDamaged ? "cannot be moved to" : "was kept as", qUtf8Printable(aside));
+    return !m_fileIsDamaged;
+}
+
+// Never destroyed: the library's singletons may read settings while the process exits.
+SettingsStore& Store()
+{
+    static auto* store = new SettingsStore;
+    return *store;
+}
+
+} // namespace sim
+
+int configParser_GetConfigInt(const std::string& key)
+{
+    return sim::Store().GetInt(key);
+}
+
+std::string configParser_GetConfigString(const std::string& key)
+{
+    return sim::Store().Get(key);
+}
+
+bool configParser_SetConfigString(const std::string& key, const std::string& value)
+{
+    return sim::Store().Set(key, value);
+}
+
+// "AccountUserName" of account 0 is "Account1.UserName".
+std::string configParser_GetAccountConfigName(const std::string& key, int accountId)
+{
+    const std::string group = "Account";
+    return group + std::to_string(accountId + 1LL) + '.' + key.substr(sim::StartsWith(key, group) ? group.size() : 0);
+}

@@ -1,0 +1,53 @@
+// The store behind platform/Config.h and every controller: the factory defaults, overlaid by the phone's settings file.
+#pragma once
+
+#include "simulator/services/SettingsFormat.h"
+
+#include <QObject>
+
+#include <vector>
+
+namespace sim {
+
+constexpr char SETTINGS_FILE[] = "/config/settings.ini";
+
+class SettingsStore : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Nothing for a key that is neither stored nor has a default.
+    std::optional<std::string> Find(const std::string& key);
+    std::string Get(const std::string& key);
+    int GetInt(const std::string& key);
+
+    // True once all of it is on disk; otherwise nothing has changed. Login passwords and the PIN are hashed on the way.
+    // The same write first drops the stored keys that start with one of the prefixes, which uncovers their defaults.
+    [[nodiscard]] bool SetAll(const Settings& values, const std::vector<std::string>& droppedPrefixes = {});
+    [[nodiscard]] bool Set(const std::string& key, const std::string& value);
+    [[nodiscard]] bool SetInt(const std::string& key, int value);
+
+    // Forgets what is in memory, as a restart does. The files are read when a value is next needed.
+    void Reload();
+
+    // Removes the settings file.
+    [[nodiscard]] bool ResetToDefaults();
+
+signals:
+    // After each write, with the keys written; after a reload or reset, with none. It is emitted from inside the
+    // setter, so whoever redraws on it connects with Qt::QueuedConnection.
+    void Changed(const QStringList& keys);
+
+private:
+    void Load();
+    bool SetDamagedFileAside();
+
+    bool m_loaded = false;
+    bool m_fileIsDamaged = false;
+    Settings m_defaults;
+    Settings m_stored;
+};
+
+SettingsStore& Store();
+
+} // namespace sim
