@@ -28,6 +28,11 @@ bool IsHash(const std::string& text)
     return text.size() == HASH_LENGTH && sim::StartsWith(text, SCHEME);
 }
 
+std::string SaltOf(const std::string& hash)
+{
+    return hash.substr(SCHEME.size(), 2 * SALT_BYTES);
+}
+
 std::string Hash(const std::string& secret, const std::string& salt)
 {
     std::array<unsigned char, DIGEST_BYTES> digest = {};
@@ -49,9 +54,15 @@ std::string sim::HashSecret(const std::string& secret)
 
 bool sim::MatchesSecret(const std::string& secret, const std::string& reference)
 {
-    const std::string given =
-        IsHash(reference) ? Hash(secret, reference.substr(SCHEME.size(), 2 * SALT_BYTES)) : secret;
+    const std::string given = IsHash(reference) ? Hash(secret, SaltOf(reference)) : secret;
     return given.size() == reference.size() && CRYPTO_memcmp(given.data(), reference.data(), given.size()) == 0;
+}
+
+std::string sim::EncodeSecret(const std::string& secret, const std::string& reference)
+{
+    if (IsHash(reference))
+        return Hash(secret, SaltOf(reference));
+    return MatchesSecret(secret, reference) ? reference : HashSecret(secret);
 }
 
 void sim::HashClearSecrets(Settings& settings)

@@ -14,6 +14,9 @@ std::string HashSecret(const std::string& secret);
 // The reference is a hash or, for a factory default, the secret itself.
 bool MatchesSecret(const std::string& secret, const std::string& reference);
 
+// The reference itself when the secret matches it; otherwise a hash, with the reference's salt if it has one.
+std::string EncodeSecret(const std::string& secret, const std::string& reference);
+
 // Replaces every password and PIN that is still in the clear. An empty one stays empty: it means that none is set.
 void HashClearSecrets(Settings& settings);
 

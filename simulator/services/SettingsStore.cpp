@@ -170,10 +170,3 @@ bool configParser_SetConfigString(const std::string& key, const std::string& val
 {
     return sim::Store().Set(key, value);
 }
-
-// "AccountUserName" of account 0 is "Account1.UserName".
-std::string configParser_GetAccountConfigName(const std::string& key, int accountId)
-{
-    const std::string group = "Account";
-    return group + std::to_string(accountId + 1LL) + '.' + key.substr(sim::StartsWith(key, group) ? group.size() : 0);
-}

@@ -1,0 +1,139 @@
+#include "simulator/services/Accounts.h"
+
+#include "platform/Config.h"
+#include "simulator/services/SettingsStore.h"
+
+#include <QRegularExpression>
+
+using sim::Store;
+
+namespace {
+
+constexpr char DEFAULT_ACCOUNT[] = "DefaultAccount";
+constexpr char LAST_VOICE_MAIL_ACCOUNT[] = "Sim.LastVoiceMailAccount";
+
+const sim::Record<AccountDetailData> ACCOUNT("", {{"Active", &AccountDetailData::active},
+                                                  {"Label", &AccountDetailData::label},
+                                                  {"DisplayName", &AccountDetailData::displayName},
+                                                  {"RegisterName", &AccountDetailData::registerName},
+                                                  {"UserName", &AccountDetailData::userName},
+                                                  {"Password", &AccountDetailData::password},
+                                                  {"SipServer1", &AccountDetailData::sipServer1},
+                                                  {"SipServer2", &AccountDetailData::sipServer2},
+                                                  {"OutboundEnabled", &AccountDetailData::outboundEnabled},
+                                                  {"OutboundProxy", &AccountDetailData::outboundProxy},
+                                                  {"StunEnabled", &AccountDetailData::stunEnabled},
+                                                  {"StunServer", &AccountDetailData::stunServer}});
+
+int IdOfAccountNumber(int number)
+{
+    return number >= 1 && number <= MAX_ACCOUNT_NUM ? number - 1 : -1;
+}
+
+} // namespace
+
+std::string sim::AccountGroup(int accountId)
+{
+    return "Account" + std::to_string(accountId + 1LL);
+}
+
+int sim::AccountIdOfAction(const std::string& action)
+{
+    const QRegularExpression pattern(R"(account_(\d+)\)?$)");
+    return IdOfAccountNumber(pattern.match(QString::fromStdString(action)).captured(1).toInt());
+}
+
+sim::Record<AccountDetailData> sim::AccountRecord(int accountId)
+{
+    return ACCOUNT.In(AccountGroup(accountId));
+}
+
+bool sim::IsValidAccount(int accountId)
+{
+    const AccountDetailData account = AccountRecord(accountId).Get();
+    return IsAccountId(accountId) && account.active && !account.userName.empty() &&
+           !(account.sipServer1.empty() && account.sipServer2.empty());
+}
+
+std::string sim::AccountName(int accountId)
+{
+    const AccountDetailData account = AccountRecord(accountId).Get();
+    if (!account.label.empty())
+        return account.label;
+    return account.displayName.empty() ? account.userName : account.displayName;
+}
+
+// "AccountUserName" of account 0 is "Account1.UserName".
+std::string configParser_GetAccountConfigName(const std::string& key, int accountId)
+{
+    constexpr std::string_view PREFIX = "Account";
+    return sim::JoinKey(sim::AccountGroup(accountId), sim::StartsWith(key, PREFIX) ? key.substr(PREFIX.size()) : key);
+}
+
+ACCOUNT_STATE acc_GetState(int accountId)
+{
+    if (!sim::IsAccountId(accountId))
+        return ACCOUNT_NONEXISTENT;
+    if (!sim::AccountRecord(accountId).Get().active)
+        return ACCOUNT_DISABLED;
+    if (const auto forced = sim::ParseInt(Store().Get("Sim." + sim::AccountGroup(accountId) + ".State")))
+        return static_cast<ACCOUNT_STATE>(*forced);
+    return sim::IsValidAccount(accountId) ? ACCOUNT_REGISTERED : ACCOUNT_REGISTER_FAILED;
+}
+
+void CAccountManager::GetValidAccountList(std::list<CAccount>& accounts) const
+{
+    accounts.clear();
+    for (int id = 0; id < MAX_ACCOUNT_NUM; ++id) {
+        if (sim::IsValidAccount(id))
+            accounts.emplace_back(id, sim::AccountRecord(id).Get());
+    }
+}
+
+int CAccountManager::GetAccountNum(bool validOnly) const
+{
+    int count = 0;
+    for (int id = 0; id < MAX_ACCOUNT_NUM; ++id)
+        count += !validOnly || sim::IsValidAccount(id);
+    return count;
+}
+
+const CAccount* CAccountManager::GetAccountByAccountId(int accountId)
+{
+    if (!sim::IsAccountId(accountId))
+        return nullptr;
+    m_slots[accountId] = {accountId, sim::AccountRecord(accountId).Get()};
+    return &m_slots[accountId];
+}
+
+int CAccountManager::GetDefaultAccountID() const
+{
+    const int chosen = IdOfAccountNumber(Store().GetInt(DEFAULT_ACCOUNT));
+    if (sim::IsValidAccount(chosen))
+        return chosen;
+    std::list<CAccount> accounts;
+    GetValidAccountList(accounts);
+    return accounts.empty() ? 0 : accounts.front().GetAccountId();
+}
+
+bool CAccountManager::SetDefaultAccount(int accountId)
+{
+    return sim::IsValidAccount(accountId) && Store().SetInt(DEFAULT_ACCOUNT, accountId + 1);
+}
+
+int CAccountManager::GetLastVMailAccountId() const
+{
+    return IdOfAccountNumber(Store().GetInt(LAST_VOICE_MAIL_ACCOUNT));
+}
+
+bool NS_SETTING::CAccountController::GetAccountByClickAction(AccountDetailData* out, const std::string& action) const
+{
+    const int id = sim::AccountIdOfAction(action);
+    return sim::IsAccountId(id) && sim::AccountRecord(id).Read(*out);
+}
+
+bool NS_SETTING::CAccountController::SetAccountByClickAction(const std::string& action, const AccountDetailData& data)
+{
+    const int id = sim::AccountIdOfAction(action);
+    return sim::IsAccountId(id) && sim::AccountRecord(id).Write(data);
+}
