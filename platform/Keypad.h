@@ -1,0 +1,30 @@
+// The phone's keys as Qt key codes, and the hooks that see them before any window does.
+#pragma once
+
+#include <Qt>
+
+constexpr int KEY_OK = Qt::Key_Return;
+constexpr int KEY_CALL_LOG = Qt::Key_F9;
+constexpr int KEY_CANCEL = Qt::Key_F13;
+constexpr int KEY_VOLUME_DOWN = Qt::Key_F14;
+constexpr int KEY_VOLUME_UP = Qt::Key_F15;
+constexpr int KEY_MESSAGE = Qt::Key_F16;
+constexpr int KEY_HANDSET_UP = 0x02000080;
+constexpr int KEY_HANDSET_DOWN = 0x02000081;
+
+// A hook returns true when it has used the key.
+using KeyPadHookProc = bool (*)(int key, bool pressed);
+
+void inputHook_RegisterKeyPadHookProc(KeyPadHookProc hook);
+void inputHook_UnRegisterKeyPadHookProc(KeyPadHookProc hook);
+
+// The keys of the expansion modules.
+bool dsskey_IsEXPKey(int key);
+
+class CDssKeyEXPLogic
+{
+public:
+    static CDssKeyEXPLogic* GetInstance();
+    void OnEXPKeyPress(int key);
+    void OnEXPKeyRelease(int key);
+};

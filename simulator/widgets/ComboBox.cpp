@@ -1,0 +1,105 @@
+#include "simulator/widgets/ComboBox.h"
+
+#include "platform/FrameList.h"
+#include "platform/Widgets.h"
+#include "settings/frame/MsgBox.h"
+#include "settings/frame/SettingItem.h"
+#include "simulator/widgets/Look.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QPointer>
+
+namespace {
+
+class ChoiceList : public IFrameListDelegate
+{
+public:
+    explicit ChoiceList(QComboBox* box) : m_pBox(box) {}
+
+    void OnLoadData(CFrameListBase* list, int /*current*/, int /*visibleCount*/) override
+    {
+        for (int index = 0; index < m_pBox->count(); ++index) {
+            QWidgetPair row;
+            row.label = m_pBox->itemText(index);
+            row.dataIndex = index;
+            list->AddItem(new CSettingRadioItem(list, row));
+        }
+    }
+
+    void OnItemAction(CFrameListBase* /*list*/, CListItem* item, int /*action*/) override
+    {
+        m_iPicked = item->GetDataIndex();
+    }
+
+    int Picked() const { return m_iPicked; }
+
+private:
+    QComboBox* m_pBox;
+    int m_iPicked = -1;
+};
+
+// Keeps from the combo box whatever would open its drop-down list or change its entry by accident.
+class ComboBoxFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* box = static_cast<QComboBox*>(watched);
+        switch (event->type()) {
+        case QEvent::MouseButtonRelease:
+            if (box->isEnabled() && box->rect().contains(static_cast<QMouseEvent*>(event)->pos()))
+                sim::PickFromList(box);
+            return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+            return true;
+        case QEvent::Wheel:
+            event->ignore();
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+} // namespace
+
+void sim::PickFromList(QComboBox* box)
+{
+    if (box->count() == 0)
+        return;
+    const auto* row = qobject_cast<CListItem*>(box->parentWidget());
+    ChoiceList choices(box);
+    const int result = MsgBox_PopupSelectBox(POPUPBOX_CONFIRM, box->currentIndex(), &choices,
+                                             row ? row->GetLabelText() : QString(), -1, {}, {});
+    if (result == POPUPBOX_OK && choices.Picked() >= 0 && choices.Picked() < box->count())
+        box->setCurrentIndex(choices.Picked());
+}
+
+void qComboBoxUtility::SetComboBoxStyle(QComboBox* box, const QColor& textColor)
+{
+    if (!box)
+        return;
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Active, QPalette::Text, textColor);
+    palette.setColor(QPalette::Inactive, QPalette::Text, textColor);
+    box->setPalette(palette);
+    box->resize(sim::EDITOR_SIZE);
+    SetUpComboBox(box);
+}
+
+void qComboBoxUtility::SetUpComboBox(QComboBox* box)
+{
+    static QPointer<ComboBoxFilter> filter;
+    if (!filter)
+        filter = new ComboBoxFilter(qApp);
+    if (box) {
+        box->setFocusPolicy(Qt::StrongFocus);
+        box->installEventFilter(filter);
+    }
+}

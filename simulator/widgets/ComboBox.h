@@ -1,0 +1,11 @@
+// The phone's combo boxes have no drop-down list: their choices come up in a selection box.
+#pragma once
+
+class QComboBox;
+
+namespace sim {
+
+// Lets the user pick one of the box's entries. Returns when the selection box has closed.
+void PickFromList(QComboBox* box);
+
+} // namespace sim

@@ -1,0 +1,101 @@
+#include "simulator/widgets/Look.h"
+
+#include "UICommon/ImageManager/ImageManager.h"
+#include "UICommon/UIKernel/LanguageHelper.h"
+
+#include <QApplication>
+#include <QPainter>
+
+namespace {
+
+constexpr int SMALLEST_LINE = 12;  // points, for a text on one line
+constexpr int SMALLEST_WRAPPED = 10;
+
+// Makes the painter's font smaller until the text fits, or until it is too small to read.
+bool ShrinkToFit(QPainter& painter, int smallest, const std::function<bool(const QFontMetrics&)>& fits)
+{
+    QFont font = painter.font();
+    for (int size = font.pointSize(); size >= smallest; --size) {
+        font.setPointSize(size);
+        if (fits(QFontMetrics(font))) {
+            painter.setFont(font);
+            return true;
+        }
+    }
+    return false;
+}
+
+void DrawLongText(QPainter& painter, const QRect& rect, int alignment, const QString& text)
+{
+    const int wrapped = alignment | Qt::TextWordWrap | Qt::TextDontClip;
+    const auto fitsOnOneLine = [&](const QFontMetrics& metrics) {
+        return metrics.horizontalAdvance(text) <= rect.width();
+    };
+    const auto fitsWrapped = [&](const QFontMetrics& metrics) {
+        const QRect needed = metrics.boundingRect(rect, wrapped, text);
+        return needed.width() <= rect.width() && needed.height() <= rect.height();
+    };
+
+    if (!(alignment & Qt::TextWordWrap) && ShrinkToFit(painter, SMALLEST_LINE, fitsOnOneLine)) {
+        painter.drawText(rect, alignment, text);
+    } else if (ShrinkToFit(painter, SMALLEST_WRAPPED, fitsWrapped)) {
+        painter.drawText(rect, wrapped, text);
+    } else {
+        QFont font = painter.font();
+        font.setPointSize(SMALLEST_LINE);
+        painter.setFont(font);
+        const int lines = std::max(1, rect.height() / painter.fontMetrics().lineSpacing() - 1);
+        const QString cut = painter.fontMetrics().elidedText(text, Qt::ElideRight, rect.width() * lines);
+        painter.drawText(rect, lines > 1 ? alignment | Qt::TextWrapAnywhere : alignment, cut);
+    }
+}
+
+} // namespace
+
+QFont sim::Font(int pointSize, bool bold)
+{
+    QFont font = QApplication::font();
+    font.setPointSize(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+void sim::DrawFittedText(QPainter& painter, const QRect& rect, int alignment, const QString& markedText)
+{
+    if (markedText.isEmpty())
+        return;
+    const QString text = ParseLangText(markedText);
+    if (painter.fontMetrics().horizontalAdvance(text) <= rect.width()) {
+        painter.drawText(rect, alignment, text);
+        return;
+    }
+    painter.save();
+    DrawLongText(painter, rect, alignment, text);
+    painter.restore();
+}
+
+void sim::DrawPanel(QPainter& painter, const QRect& rect, const QColor& fill, const QColor& outline, int width)
+{
+    const qreal inset = outline.isValid() ? width / 2.0 : 0;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(outline.isValid() ? QPen(outline, width) : Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawRoundedRect(QRectF(rect).adjusted(inset, inset, -inset, -inset), CORNER_RADIUS, CORNER_RADIUS);
+    painter.restore();
+}
+
+void sim::DrawPicture(QPainter& painter, const QRect& rect, const std::string& path)
+{
+    if (!path.empty())
+        painter.drawPixmap(rect, GetThemeManager()->GetImage(path.c_str()));
+}
+
+void sim::DrawIcon(QPainter& painter, const QRect& rect, const std::string& path)
+{
+    if (path.empty())
+        return;
+    const QPixmap& icon = GetThemeManager()->GetImage(path.c_str());
+    painter.drawPixmap(rect.x() + (rect.width() - icon.width()) / 2, rect.y() + (rect.height() - icon.height()) / 2,
+                       icon);
+}

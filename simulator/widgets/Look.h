@@ -1,0 +1,40 @@
+// The colours and drawing steps that the shell's widgets share.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+#include <string>
+
+class QPainter;
+
+namespace sim {
+
+constexpr QColor ACCENT(0x1E, 0x7B, 0xC4);
+constexpr QColor PANEL(0xF7, 0xF9, 0xFB);
+constexpr QColor FIELD(0xFF, 0xFF, 0xFF);
+constexpr QColor FIELD_DISABLED(0xEC, 0xEF, 0xF3);
+constexpr QColor OUTLINE(0xC3, 0xCD, 0xD7);
+constexpr QColor SEPARATOR(0xE1, 0xE7, 0xED);
+constexpr QColor MUTED_TEXT(0x66, 0x75, 0x85);
+constexpr QColor WHITE(0xFF, 0xFF, 0xFF);
+
+constexpr int CORNER_RADIUS = 6;
+constexpr QSize EDITOR_SIZE(246, 36);
+
+// The interface font at the given size.
+QFont Font(int pointSize, bool bold = false);
+
+// Draws a text with the painter's pen and font, its markers expanded. A text that is too long is shrunk, then
+// wrapped, and only then cut.
+void DrawFittedText(QPainter& painter, const QRect& rect, int alignment, const QString& markedText);
+
+// A rounded panel; an invalid outline colour means none.
+void DrawPanel(QPainter& painter, const QRect& rect, const QColor& fill, const QColor& outline = {}, int width = 1);
+
+// Draws a theme picture, given by its full path, stretched over the rectangle. An empty path draws nothing.
+void DrawPicture(QPainter& painter, const QRect& rect, const std::string& path);
+// The same at the picture's own size, centred.
+void DrawIcon(QPainter& painter, const QRect& rect, const std::string& path);
+
+} // namespace sim
