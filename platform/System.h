@@ -6,6 +6,8 @@ constexpr int PHONE_TYPE_TOUCH = 23;
 // Called while the library is being loaded, so it must not rely on any other static initialisation.
 int CommonAPI_GetPhoneType();
 
+constexpr int REBOOT_BY_USER = 1;
+
 // Restarts the phone, after control has returned to the event loop.
 void sysreboot(int reason);
 

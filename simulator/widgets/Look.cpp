@@ -38,7 +38,7 @@ void DrawLongText(QPainter& painter, const QRect& rect, int alignment, const QSt
 
     if (!(alignment & Qt::TextWordWrap) && ShrinkToFit(painter, SMALLEST_LINE, fitsOnOneLine)) {
         painter.drawText(rect, alignment, text);
-    } else if (ShrinkToFit(painter, SMALLEST_WRAPPED, fitsWrapped)) {
+    } else if (!(alignment & Qt::TextSingleLine) && ShrinkToFit(painter, SMALLEST_WRAPPED, fitsWrapped)) {
         painter.drawText(rect, wrapped, text);
     } else {
         QFont font = painter.font();

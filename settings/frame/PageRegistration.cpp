@@ -1,0 +1,20 @@
+#include "settings/frame/DialogFactory.h"
+#include "settings/frame/EntryPoints.h"
+
+#include "settings/pages/account/DlgCallWaiting.h"
+
+namespace {
+
+template <typename Page>
+void Register()
+{
+    static_assert(QtPrivate::HasQ_OBJECT_Macro<Page>::Value, "A page is known by its meta object's class name");
+    CDialogFactory::RegisterDialog(Page::staticMetaObject.className(), &CreateInstance<Page>);
+}
+
+} // namespace
+
+void SettingUI_RegisterDlgClass()
+{
+    Register<CDlgCallWaiting>();
+}
