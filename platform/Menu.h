@@ -1,6 +1,7 @@
 // The shell's menus.
 #pragma once
 
+#include "platform/Singleton.h"
 #include "settings/frame/BaseDialog.h"
 
 #include <string>
@@ -38,11 +39,9 @@ namespace NS_MENU {
 
 enum PAGE_TYPE : int { PAGE_MESSAGES = 112 };
 
-class CMenuController
+class CMenuController : public Singleton<CMenuController>
 {
 public:
-    static CMenuController* GetInstance();
-
     bool DoAction(const std::string& action);
     bool EnterPageByType(int type, int index, bool fromIdle);
     // The key by which Setting_ShouldMenuShow() decides on the menu or page that the action opens.

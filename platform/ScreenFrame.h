@@ -64,6 +64,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    int ShownAccount() const;
     void PaintStatus(QPainter& painter) const;
 
     std::string m_strBackground;

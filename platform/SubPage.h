@@ -88,7 +88,7 @@ public:
     void OnFocusChanged(bool focused) override;
     bool eventFilter(QObject* target, QEvent* event) override;
 
-    // The keypad moved past the last or the first row.
+    // The keypad moved past the last or the first row or control.
     virtual void OnLastPage();
     virtual void OnFirstPage();
     void OnLoadData(CFrameListBase* list, int current, int visibleCount) override;
@@ -117,7 +117,7 @@ private:
     void RebuildSoftkeys();
     bool HandleKey(int key);
     void MoveFocus(int step);
-    void MoveToRow(int index);
+    void MoveTo(int place);
     void FollowFocus(QWidget* focus);
     QList<QWidget*> Controls() const;
 

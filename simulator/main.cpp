@@ -1,0 +1,112 @@
+// phone-sim: the settings library in a desktop simulator of the phone's shell.
+#include "simulator/services/PhoneRoot.h"
+#include "simulator/services/SettingsStore.h"
+#include "simulator/shell/Script.h"
+#include "simulator/shell/Shell.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QStandardPaths>
+
+#include <cstdio>
+
+namespace {
+
+constexpr char HELP[] = R"(Usage: phone-sim [options]
+
+The window is the phone's screen, the mouse is the finger and the keyboard the keypad.
+
+Options:
+  --root DIR       the phone's file system (default: phone-sim in your data folder)
+  --set KEY=VALUE  stores a configuration key before starting; may be repeated
+  --script FILE    runs the commands in FILE without a display; - is standard input
+  --help           prints this text
+
+Keys:                                  name in scripts
+  0-9 * #          the dial pad          0-9 * #
+  F1-F4            the softkeys          F1-F4
+  arrow keys       move and change       Up Down Left Right
+  Enter            OK                    OK
+  Esc              Cancel                Cancel
+  Home             to the idle screen    Home
+  F8               message key           Message
+  F9               call log key          History
+  PgUp PgDn        volume                VolumeUp VolumeDown
+  Letters and Backspace work in text fields too.
+
+Script commands:
+  open TARGET            an action such as OpenSubPage(account_1), or a page's class name
+  key NAME...            presses and releases keys
+  tap X Y                touches the screen
+  text STRING            replaces the focused field's text
+  wait MS                lets time pass
+  post ID WPARAM LPARAM  puts a message on the queue
+  dump                   prints what the screen shows as one line of JSON
+  shot FILE              saves the screen as PNG
+)";
+
+int Refuse(const QString& problem, int exitCode = sim::EXIT_BAD_USAGE)
+{
+    std::fprintf(stderr, "phone-sim: %s\n", qUtf8Printable(problem));
+    return exitCode;
+}
+
+bool HasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+int Run(const QCommandLineParser& options, const sim::Settings& settings)
+{
+    const QString root =
+        options.isSet("root") ? options.value("root") : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (root.isEmpty() || !sim::MountRoot(root))
+        return Refuse("cannot prepare the phone's file system in \"" + root + '"');
+    if (!settings.empty() && !sim::Store().SetAll(settings))
+        return Refuse("cannot store the settings in " + root, EXIT_FAILURE);
+
+    sim::Script script;
+    if (options.isSet("script") && !script.Start(options.value("script")))
+        return Refuse("cannot read the script \"" + options.value("script") + '"');
+
+    sim::StartShell();
+    const int exitCode = QApplication::exec();
+    sim::StopShell();
+    return exitCode;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index)
+        arguments << QString::fromUtf8(argv[index]);
+
+    QCommandLineParser options;
+    options.addOptions({{"root", {}, "DIR"}, {"set", {}, "KEY=VALUE"}, {"script", {}, "FILE"}, {{"h", "help"}, {}}});
+    if (!options.parse(arguments))
+        return Refuse(options.errorText() + " Try --help.");
+    if (!options.positionalArguments().isEmpty())
+        return Refuse("unexpected argument \"" + options.positionalArguments().first() + "\". Try --help.");
+    if (options.isSet("help")) {
+        std::fputs(HELP, stdout);
+        return EXIT_SUCCESS;
+    }
+
+    sim::Settings settings;
+    for (const QString& setting : options.values("set")) {
+        const std::string key = setting.section('=', 0, 0).toStdString();
+        if (!setting.contains('=') || !sim::IsValidKey(key))
+            return Refuse("--set expects KEY=VALUE");
+        settings[key] = setting.section('=', 1).toStdString();
+    }
+    if (!options.isSet("script") && !HasDisplay())
+        return Refuse("there is no display; use --script to run without one");
+
+    sim::PrepareEnvironment(!options.isSet("script"));
+    int qtArgumentCount = 1;
+    const QApplication application(qtArgumentCount, argv);
+    return Run(options, settings);
+}

@@ -1,0 +1,203 @@
+#include "simulator/shell/Input.h"
+
+#include "UICommon/InputMethod/InputMethod.h"
+#include "platform/Keypad.h"
+#include "platform/Log.h"
+#include "platform/WindowStack.h"
+#include "settings/frame/MainWnd.h"
+#include "settings/frame/MsgBox.h"
+#include "simulator/services/KeyGuard.h"
+#include "simulator/shell/Focus.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QWindow>
+
+namespace {
+
+const std::map<QString, int> KEY_NAMES = {
+    {"Up", Qt::Key_Up},        {"Down", Qt::Key_Down},
+    {"Left", Qt::Key_Left},    {"Right", Qt::Key_Right},
+    {"OK", KEY_OK},            {"Cancel", KEY_CANCEL},
+    {"Home", Qt::Key_Home},    {"History", KEY_CALL_LOG},
+    {"Message", KEY_MESSAGE},  {"VolumeDown", KEY_VOLUME_DOWN},
+    {"VolumeUp", KEY_VOLUME_UP},
+};
+
+// The keys of a desktop keyboard that stand for phone keys it lacks.
+const std::map<int, int> DESKTOP_KEYS = {
+    {Qt::Key_Escape, KEY_CANCEL},    {Qt::Key_Enter, KEY_OK},   {Qt::Key_PageDown, KEY_VOLUME_DOWN},
+    {Qt::Key_PageUp, KEY_VOLUME_UP}, {Qt::Key_F8, KEY_MESSAGE},
+};
+
+constexpr int LAST_FUNCTION_KEY = 16;
+
+// Never destroyed: a hook may be removed while the process exits.
+std::vector<KeyPadHookProc>& Hooks()
+{
+    static auto* hooks = new std::vector<KeyPadHookProc>;
+    return *hooks;
+}
+
+bool IsModifier(int key)
+{
+    return (key >= Qt::Key_Shift && key <= Qt::Key_ScrollLock) || key == Qt::Key_AltGr || key == Qt::Key_Super_L ||
+           key == Qt::Key_Super_R;
+}
+
+void AskToUnlock()
+{
+    if (MsgBox_PopupUnlockBox() == POPUPBOX_OK && !sim::SetKeypadLocked(false))
+        app_log(LOG_SHELL, LEVEL_WARNING, "The keypad could not be unlocked\n");
+}
+
+// The focus widget of the top box or window.
+QWidget* KeyTarget()
+{
+    QWidget* owner = MsgBox_GetTopPopupBox();
+    if (!owner) {
+        owner = UIManager_GetTopWindow();
+        sim::RestoreFocus();
+    }
+    return owner && owner->focusWidget() ? owner->focusWidget() : owner;
+}
+
+// What the shell does with a key that neither the main window nor the top window wanted.
+void DeliverKey(QWidget* target, QKeyEvent& event)
+{
+    const bool pressed = event.type() == QEvent::KeyPress;
+    if (event.key() == Qt::Key_Backspace) {
+        if (pressed)
+            qOnBackspaceClicked(target->window());
+    } else if (event.key() == Qt::Key_Home) {
+        if (pressed)
+            UIManager_GetTopWindow()->OnHomeButtonClick();
+    } else if (!GetMainWndInstance()->ProcessVolumeBarKeyEvent(event.key(), pressed)) {
+        QCoreApplication::sendEvent(target, &event);
+    }
+}
+
+void RouteKey(const QKeyEvent& desktopEvent)
+{
+    const auto mapped = DESKTOP_KEYS.find(desktopEvent.key());
+    const int key = mapped == DESKTOP_KEYS.end() ? desktopEvent.key() : mapped->second;
+    const bool pressed = desktopEvent.type() == QEvent::KeyPress;
+    if (IsModifier(key))
+        return;
+
+    const std::vector<KeyPadHookProc> hooks = Hooks();
+    if (std::any_of(hooks.begin(), hooks.end(), [&](KeyPadHookProc hook) { return hook(key, pressed); }))
+        return;
+    const bool boxOpen = MsgBox_GetPopupBoxCount() > 0;
+    if (!boxOpen && keyGuard_IsLock() && MainWndKeypadHook(key, pressed)) {
+        if (pressed)
+            AskToUnlock();
+        return;
+    }
+
+    QKeyEvent event(desktopEvent.type(), key, Qt::NoModifier, key < Qt::Key_Escape ? desktopEvent.text() : QString());
+    const QPointer<QWidget> target = KeyTarget();
+    if (target && (boxOpen || !GetMainWndInstance()->eventFilter(target, &event)) && target)
+        DeliverKey(target, event);
+}
+
+// True when the touch must not reach the widget under it.
+bool RouteTouch(QMouseEvent& event)
+{
+    CMainWnd* mainWnd = GetMainWndInstance();
+    CBaseDialog* top = UIManager_GetTopWindow();
+    const bool pressed = event.type() == QEvent::MouseButtonPress;
+    if (event.button() != Qt::LeftButton)
+        return true;
+    if (pressed && top && MsgBox_GetPopupBoxCount() == 0 && keyGuard_IsLock() &&
+        !top->AllowMouseEventOnKeyLock(MOUSE_EVENT_PRESS, event.x(), event.y())) {
+        AskToUnlock();
+        return true;
+    }
+    QWidget* target = mainWnd->childAt(event.pos());
+    return mainWnd->eventFilter(target ? target : mainWnd, &event);
+}
+
+class InputRouter : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* /*window*/, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            RouteKey(*static_cast<QKeyEvent*>(event));
+            return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+            m_bTouchTaken = RouteTouch(*static_cast<QMouseEvent*>(event));
+            return m_bTouchTaken;
+        case QEvent::MouseButtonDblClick: // It follows the press that caused it, and shares its fate.
+            return m_bTouchTaken;
+        default:
+            return false;
+        }
+    }
+
+private:
+    bool m_bTouchTaken = false;
+};
+
+} // namespace
+
+void sim::StartInputRouting()
+{
+    QWindow* window = GetMainWndInstance()->windowHandle();
+    window->installEventFilter(new InputRouter(window));
+}
+
+std::optional<int> sim::KeyByName(const QString& name)
+{
+    if (name.size() == 1 && QString("0123456789*#").contains(name))
+        return name.at(0).unicode();
+    if (const int number = name.startsWith('F') ? name.midRef(1).toInt() : 0; number > 0 && number <= LAST_FUNCTION_KEY)
+        return Qt::Key_F1 + number - 1;
+    const auto found = KEY_NAMES.find(name);
+    return found == KEY_NAMES.end() ? std::nullopt : std::optional(found->second);
+}
+
+void sim::SendKey(int key, bool pressed)
+{
+    QKeyEvent event(pressed ? QEvent::KeyPress : QEvent::KeyRelease, key, Qt::NoModifier,
+                    key < Qt::Key_Escape ? QString(QChar(key)) : QString());
+    QCoreApplication::sendEvent(GetMainWndInstance()->windowHandle(), &event);
+}
+
+void sim::SendTouch(const QPoint& position, bool pressed)
+{
+    CMainWnd* mainWnd = GetMainWndInstance();
+    QMouseEvent event(pressed ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, position, position,
+                      mainWnd->mapToGlobal(position), Qt::LeftButton, pressed ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(mainWnd->windowHandle(), &event);
+}
+
+bool sim::TypeText(const QString& text)
+{
+    auto* edit = qobject_cast<QLineEdit*>(KeyTarget());
+    if (!edit)
+        return false;
+    qReturnEdit(edit);
+    edit->selectAll();
+    edit->insert(text);
+    return true;
+}
+
+void inputHook_RegisterKeyPadHookProc(KeyPadHookProc hook)
+{
+    Hooks().push_back(hook);
+}
+
+void inputHook_UnRegisterKeyPadHookProc(KeyPadHookProc hook)
+{
+    Hooks().erase(std::remove(Hooks().begin(), Hooks().end(), hook), Hooks().end());
+}

@@ -1,0 +1,23 @@
+// The road of keys and touches. Real ones and scripted ones alike arrive at the main window's QWindow.
+#pragma once
+
+#include <QPoint>
+#include <QString>
+
+#include <optional>
+
+namespace sim {
+
+void StartInputRouting();
+
+// The code of a key named as in scripts.
+std::optional<int> KeyByName(const QString& name);
+
+// Each returns when the event has been dealt with, and so not before a box that it opens has closed.
+void SendKey(int key, bool pressed);
+void SendTouch(const QPoint& position, bool pressed);
+
+// Replaces the text of the focused field as typing would. False when no field has the focus.
+bool TypeText(const QString& text);
+
+} // namespace sim

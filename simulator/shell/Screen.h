@@ -1,0 +1,33 @@
+// What the screen shows, read from the live widgets, with every text as it is drawn.
+#pragma once
+
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace sim {
+
+struct ScreenRow
+{
+    QString label;
+    QString value;
+    bool selected = false;
+};
+
+struct Screen
+{
+    QString window;
+    std::optional<QString> page;
+    QString title;
+    std::optional<QString> popup;
+    std::vector<ScreenRow> rows; // the page's, or else the menu's entries
+    QStringList softkeys;        // by position; while a box is open, its buttons
+};
+
+Screen ReadScreen();
+// One line, without the line feed.
+QByteArray ToJson(const Screen& screen);
+bool SaveScreenshot(const QString& hostFile);
+
+} // namespace sim

@@ -1,0 +1,23 @@
+// The simulator's own view of the window stack.
+#pragma once
+
+#include "platform/WindowStack.h"
+
+#include <vector>
+
+class CDlgBaseSubPage;
+
+namespace sim {
+
+// Bottom first; the bottom one is the idle screen.
+const std::vector<CBaseDialog*>& OpenWindows();
+// Whether it is on the stack, or a page of a menu that is.
+bool IsOpen(const CBaseDialog* window);
+// The page that the user has in front, on its own or in a menu; null when there is none.
+CDlgBaseSubPage* TopPage();
+// Puts the window on top and has it framed.
+void ShowWindow(CBaseDialog* window);
+// The last steps for a window or page that has been taken off the stack or out of its menu.
+void Retire(CBaseDialog* window);
+
+} // namespace sim
