@@ -1,6 +1,8 @@
 // The phone's keys as Qt key codes, and the hooks that see them before any window does.
 #pragma once
 
+#include "platform/Singleton.h"
+
 #include <Qt>
 
 constexpr int KEY_OK = Qt::Key_Return;
@@ -11,6 +13,8 @@ constexpr int KEY_VOLUME_UP = Qt::Key_F15;
 constexpr int KEY_MESSAGE = Qt::Key_F16;
 constexpr int KEY_HANDSET_UP = 0x02000080;
 constexpr int KEY_HANDSET_DOWN = 0x02000081;
+constexpr int KEY_EXPANSION_FIRST = 0x03000000;
+constexpr int KEY_EXPANSION_LAST = 0x030000FF;
 
 // A hook returns true when it has used the key.
 using KeyPadHookProc = bool (*)(int key, bool pressed);
@@ -21,10 +25,9 @@ void inputHook_UnRegisterKeyPadHookProc(KeyPadHookProc hook);
 // The keys of the expansion modules.
 bool dsskey_IsEXPKey(int key);
 
-class CDssKeyEXPLogic
+class CDssKeyEXPLogic : public Singleton<CDssKeyEXPLogic>
 {
 public:
-    static CDssKeyEXPLogic* GetInstance();
     void OnEXPKeyPress(int key);
     void OnEXPKeyRelease(int key);
 };

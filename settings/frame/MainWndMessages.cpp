@@ -1,7 +1,7 @@
 // The main window's queue messages and its inactivity timer.
 #include "settings/frame/MainWnd.h"
 
-#include "platform/EtlMisc.h"
+#include "platform/EtlTime.h"
 #include "platform/Log.h"
 #include "platform/System.h"
 #include "platform/Telephony.h"

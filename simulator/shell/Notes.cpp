@@ -1,16 +1,7 @@
 #include "simulator/shell/Notes.h"
 
 #include "UICommon/UIKernel/LanguageHelper.h"
-#include "settings/frame/MsgBox.h"
-
-namespace {
-constexpr int NOTE_MS = 1500;
-}
-
-void sim::ShowNote(const QString& text)
-{
-    MsgBox_PopupMessageBox(text, POPUPBOX_NOTE, NOTE_MS, {}, {}, {});
-}
+#include "settings/pages/common/Notes.h"
 
 void sim::ShowNotSimulated(const char* part)
 {

@@ -1,6 +1,7 @@
 #include "simulator/shell/SubMenu.h"
 
 #include "UICommon/ImageManager/ImageManager.h"
+#include "UICommon/UIKernel/LanguageHelper.h"
 #include "platform/Keypad.h"
 #include "platform/SubPage.h"
 #include "settings/frame/SettingItem.h"
@@ -29,6 +30,7 @@ SubMenu::SubMenu(const Menu& menu) : CDlgSubMenu(nullptr), MenuWindow(menu), m_p
     FillSoftkeys(m_vecSoftKey);
     m_pList->setGeometry(RECT_COLUMN);
     m_pList->SetFrameListDelegate(this);
+    m_pList->SetNote(TranslateText("None"));
     connect(m_pList, &CFrameList::CurrentIndexChanged, this, [this] { update(RECT_PREVIEW_ICON | RECT_PREVIEW_TITLE); });
 }
 

@@ -1,0 +1,25 @@
+#include "settings/pages/common/FieldText.h"
+
+#include <QLineEdit>
+#include <QVariant>
+
+namespace {
+
+constexpr char LOADED_TEXT[] = "loadedText";
+constexpr char SHOWN_TEXT[] = "shownText";
+
+} // namespace
+
+void LoadFieldText(QLineEdit* edit, const std::string& utf8)
+{
+    edit->setText(QString::fromStdString(utf8));
+    edit->setProperty(LOADED_TEXT, QByteArray::fromStdString(utf8));
+    edit->setProperty(SHOWN_TEXT, edit->text());
+}
+
+std::string FieldText(const QLineEdit* edit)
+{
+    if (edit->property(SHOWN_TEXT) == edit->text())
+        return edit->property(LOADED_TEXT).toByteArray().toStdString();
+    return edit->text().toStdString();
+}

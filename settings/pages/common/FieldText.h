@@ -1,0 +1,11 @@
+// Stored texts in edits. An edit may be too short for a provisioned text; unless the user edits it, that text is
+// written back whole.
+#pragma once
+
+#include <string>
+
+class QLineEdit;
+
+void LoadFieldText(QLineEdit* edit, const std::string& utf8);
+// What the user has typed, or the loaded text while the edit still shows what the load put there.
+std::string FieldText(const QLineEdit* edit);

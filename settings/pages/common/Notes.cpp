@@ -1,0 +1,19 @@
+#include "settings/pages/common/Notes.h"
+
+#include "UICommon/UIKernel/LanguageHelper.h"
+
+void ShowNote(const QString& text, int ms)
+{
+    MsgBox_PopupMessageBox(TranslateText(text), POPUPBOX_NOTE, ms);
+}
+
+bool Confirm(const QString& question)
+{
+    return MsgBox_PopupMessageBox(TranslateText(question), POPUPBOX_CONFIRM, NO_TIMEOUT) == POPUPBOX_OK;
+}
+
+bool SaveFailed(int ms)
+{
+    ShowNote("Save Config Failed, Please Retry!", ms);
+    return false;
+}

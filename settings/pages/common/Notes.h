@@ -1,0 +1,13 @@
+// The boxes that pages show. Texts are English and are marked for translation here. Each call returns when its box
+// has closed, and by then the page may have been closed too.
+#pragma once
+
+#include "settings/frame/MsgBox.h"
+
+constexpr int NOTE_MS = 1500;
+
+void ShowNote(const QString& text, int ms = NOTE_MS);
+// True when the user agrees.
+bool Confirm(const QString& question);
+// Tells the user that nothing was saved. Always false, which is SavePageData()'s answer then.
+bool SaveFailed(int ms = NOTE_MS);

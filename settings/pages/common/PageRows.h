@@ -1,0 +1,28 @@
+// Builds a page's editors and rows. Labels are English and are marked for translation here. An editor is a child of
+// the page and stays hidden until a row shows it.
+#pragma once
+
+#include "platform/SubPage.h"
+#include "platform/Widgets.h"
+#include "settings/frame/LineEditUtility.h"
+
+class PageRows
+{
+public:
+    explicit PageRows(CDlgBaseSubPage* page) : m_pPage(page) {}
+
+    qCheckBox* CreateSwitch() const;
+    // The first of the comma-separated input methods is the one to start with.
+    QLineEdit* CreateEdit(EDIT_TYPE type, const char* inputMethods) const;
+
+    // The row stays valid for further settings until the next one is added.
+    QWidgetPair& Add(const char* label, QWidget* editor);
+    qCheckBox* AddSwitch(const char* label);
+
+    // Replaces the page's rows by these.
+    void Show() { m_pPage->AddWidget(m_rows, true); }
+
+private:
+    CDlgBaseSubPage* m_pPage;
+    QVector<QWidgetPair> m_rows;
+};

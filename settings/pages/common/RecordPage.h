@@ -1,0 +1,88 @@
+// A page that edits one stored record. It says which editor shows which field, and how the record is read and written;
+// loading, comparing and saving are done here.
+#pragma once
+
+#include "platform/SubPage.h"
+#include "platform/Widgets.h"
+#include "settings/pages/common/FieldText.h"
+#include "settings/pages/common/Notes.h"
+
+#include <functional>
+
+template <typename Record>
+class CRecordPage : public CDlgBaseSubPage
+{
+public:
+    using CDlgBaseSubPage::CDlgBaseSubPage;
+
+    bool LoadPageData() override
+    {
+        Record stored;
+        if (!ReadRecord(stored))
+            return false;
+        for (const Field& field : m_fields)
+            field.show(stored);
+        m_bLoaded = true;
+        return true;
+    }
+
+    bool IsStatusChanged() override
+    {
+        Record stored;
+        if (!m_bLoaded || !ReadRecord(stored))
+            return false;
+        return std::any_of(m_fields.begin(), m_fields.end(), [&](const Field& field) { return field.collect(stored); });
+    }
+
+    // Editors that were never filled hold blanks, which must not replace the stored record.
+    bool SavePageData() override
+    {
+        Record record;
+        return (m_bLoaded && ReadRecord(record) && GetPageData(&record) && WriteRecord(record)) || SaveFailed();
+    }
+
+    // Overwrites the fields that the page shows, and leaves the others.
+    bool GetPageData(Record* record) const
+    {
+        if (!record)
+            return false;
+        for (const Field& field : m_fields)
+            field.collect(*record);
+        return true;
+    }
+
+protected:
+    virtual bool ReadRecord(Record& record) const = 0;
+    virtual bool WriteRecord(const Record& record) = 0;
+
+    void Bind(bool Record::*member, qCheckBox* toggle)
+    {
+        Bind(member, [toggle](bool on) { toggle->SetData(on); }, [toggle] { return toggle->GetData(); });
+    }
+
+    void Bind(std::string Record::*member, QLineEdit* edit)
+    {
+        Bind(member, [edit](const std::string& text) { LoadFieldText(edit, text); }, [edit] { return FieldText(edit); });
+    }
+
+    // Any other kind of editor: show(value) fills it, and get() reads it.
+    template <typename Value, typename Show, typename Get>
+    void Bind(Value Record::*member, Show show, Get get)
+    {
+        m_fields.push_back({[=](const Record& record) { show(record.*member); },
+                            [=](Record& record) {
+                                const Value shown = get();
+                                return std::exchange(record.*member, shown) != shown;
+                            }});
+    }
+
+private:
+    struct Field
+    {
+        std::function<void(const Record&)> show;
+        std::function<bool(Record&)> collect; // true when that changed the record
+    };
+
+    std::vector<Field> m_fields;
+    bool m_bLoaded = false;
+};

@@ -1,0 +1,85 @@
+#include "tests/support/PhoneTest.h"
+
+#include "settings/frame/MsgBox.h"
+#include "simulator/shell/Input.h"
+#include "simulator/shell/Opening.h"
+#include "simulator/shell/Shell.h"
+
+void PrintTo(const QString& text, std::ostream* stream)
+{
+    *stream << '"' << text.toStdString() << '"';
+}
+
+namespace test {
+
+PhoneTest::PhoneTest()
+{
+    Do(sim::StartShell);
+    Restart();
+}
+
+// Code that was waiting in a box may open another when that one closes.
+PhoneTest::~PhoneTest()
+{
+    do
+        Do(sim::StopShell);
+    while (MsgBox_GetPopupBoxCount() > 0);
+}
+
+void PhoneTest::Open(const std::string& target)
+{
+    ASSERT_TRUE(sim::IsKnownTarget(target)) << target;
+    Do([target] { sim::OpenTarget(target); });
+}
+
+void PhoneTest::Keys(const QString& names)
+{
+    for (const QString& name : names.split(' ')) {
+        const std::optional<int> key = sim::KeyByName(name);
+        ASSERT_TRUE(key) << name.toStdString();
+        for (const bool pressed : {true, false})
+            Do([=] { sim::SendKey(*key, pressed); });
+    }
+}
+
+void PhoneTest::Tap(int x, int y)
+{
+    for (const bool pressed : {true, false})
+        Do([=] { sim::SendTouch({x, y}, pressed); });
+}
+
+void PhoneTest::Type(const QString& text)
+{
+    Do([text] { EXPECT_TRUE(sim::TypeText(text)) << "no text field has the focus"; });
+}
+
+void PhoneTest::Select(const QString& label)
+{
+    for (size_t steps = Screen().rows.size(); steps > 0 && !SelectedLabel().endsWith(label); --steps)
+        Keys("Down");
+    ASSERT_TRUE(SelectedLabel().endsWith(label)) << "no row " << label.toStdString();
+}
+
+void PhoneTest::Restart()
+{
+    Do(sim::Restart);
+}
+
+QString PhoneTest::SelectedLabel()
+{
+    for (const sim::ScreenRow& row : Screen().rows) {
+        if (row.selected)
+            return row.label;
+    }
+    return {};
+}
+
+QStringList PhoneTest::Rows()
+{
+    QStringList rows;
+    for (const sim::ScreenRow& row : Screen().rows)
+        rows << row.label + '=' + row.value;
+    return rows;
+}
+
+} // namespace test

@@ -1,0 +1,40 @@
+// A fixture that uses the phone as a person would: it starts at the idle screen with factory settings, presses keys,
+// touches the screen and reads what it shows. Every step returns once the phone is idle, also inside an open box.
+#pragma once
+
+#include "simulator/shell/Screen.h"
+#include "tests/support/Services.h"
+#include "tests/support/TestLoop.h"
+
+// Lets GoogleTest show texts.
+void PrintTo(const QString& text, std::ostream* stream);
+
+namespace test {
+
+class PhoneTest : public ServiceTest
+{
+protected:
+    PhoneTest();
+    ~PhoneTest() override;
+
+    // An action, or a page's class name.
+    static void Open(const std::string& target);
+    // Key names as in scripts, separated by blanks.
+    static void Keys(const QString& names);
+    static void Tap(int x, int y);
+    // Replaces the focused field's text.
+    static void Type(const QString& text);
+    // Goes down to the row or menu entry whose label ends in the text.
+    static void Select(const QString& label);
+    static void Restart();
+
+    static sim::Screen Screen() { return sim::ReadScreen(); }
+    // Empty when there is none.
+    static QString Page() { return Screen().page.value_or(QString()); }
+    static QString Popup() { return Screen().popup.value_or(QString()); }
+    static QString SelectedLabel();
+    // Each row as "label=value".
+    static QStringList Rows();
+};
+
+} // namespace test
