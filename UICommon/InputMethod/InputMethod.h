@@ -3,7 +3,7 @@
 // without input methods.
 #pragma once
 
-#include "lib/ETLLib/_chString"
+#include "lib/ETLLib/_chString.h"
 
 #include <QString>
 
@@ -22,12 +22,12 @@ void qUninstallIME(QWidget* widget);
 // A name that is not installed on the widget changes nothing.
 void qSetCurrentIME(QWidget* widget, const char* name);
 // Returns the title of the input method that is now current.
-ETL_StringHelper::chReferenceStringT<char> qShift2NextIME(QWidget* widget);
+chString qShift2NextIME(QWidget* widget);
 // The text for the softkey: "123" for every numeric input method, otherwise the name.
-ETL_StringHelper::chReferenceStringT<char> qGetCurrentIMETitle(QWidget* widget);
-ETL_StringHelper::chReferenceStringT<char> qGetCurrentIMEName(QWidget* widget);
+chString qGetCurrentIMETitle(QWidget* widget);
+chString qGetCurrentIMEName(QWidget* widget);
 // The titles of the other installed input methods in cycling order, each after a blank.
-ETL_StringHelper::chReferenceStringT<char> qGetAllIMEName(QWidget* widget);
+chString qGetAllIMEName(QWidget* widget);
 // What one press of the key with this Qt code types.
 QString qGetIMEFirstChar(const char* name, int key);
 
