@@ -41,6 +41,10 @@ function(expose_folders target)
         file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${tree}/${folder} SYMBOLIC)
     endforeach()
     target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${tree}>)
+
+    # Without this, AUTOMOC overlooks a header that has been added since the last build.
+    get_target_property(sources ${target} SOURCES)
+    set_target_properties(${target} PROPERTIES AUTOGEN_TARGET_DEPENDS "${sources}")
 endfunction()
 
 function(use_precompiled_headers target)

@@ -59,8 +59,8 @@ bool HasDisplay()
 
 int Run(const QCommandLineParser& options, const sim::Settings& settings)
 {
-    const QString root =
-        options.isSet("root") ? options.value("root") : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString root = options.isSet("root") ? options.value("root")
+                                               : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (root.isEmpty() || !sim::MountRoot(root))
         return Refuse("cannot prepare the phone's file system in \"" + root + '"');
     if (!settings.empty() && !sim::Store().SetAll(settings))

@@ -1,10 +1,11 @@
 #include "UICommon/ImageManager/ImageManager.h"
 
 #include "UICommon/ImageManager/PixmapFile.h"
+#include "platform/EtlFile.h"
+#include "platform/EtlTrace.h"
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "platform/MessageQueue.h"
-//ETL
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -120,7 +121,10 @@ bool CBaseImageManager::LoadImageList(const char* path, bool byName)
     }
 
     m_strImageFolder = path;
-    //FIND
+    chStringList files;
+    ETL_SubClass::etlFindFile(path, "*.png;*.jpg;*.bmp;*.gif", files, 1);
+    for (const chString& file : files)
+        LoadImage(file.c_str(), byName);
     return true;
 }
 

@@ -1,6 +1,6 @@
 // Regular expressions over UTF-16 text, in the library's own syntax: a bracket is an ordered list of alternatives and
-// may hold groups, a repeat applies to the whole run of literals before it, a leading ^ negates, and . and $ are aliases
-// for any unit and for a line end. A repeat may be followed by + (never give back) or ? (as few as possible).
+// may hold groups, a repeat applies to the whole run of literals before it, a leading ^ negates, and . and $ are
+// aliases for any unit and for a line end. A repeat may be followed by + (never give back) or ? (as few as possible).
 // The spans of a match are kept in the tree, which therefore serves one match at a time.
 #pragma once
 

@@ -274,7 +274,8 @@ void CMainWnd::DrawLinekey(CBaseDialog* window)
 
 void CMainWnd::DrawPageButton(bool expanded)
 {
-    const std::string icon = ThemePath(expanded ? "common/dss/dss_page_contract.png" : "common/dss/dss_page_expand.png");
+    const std::string icon =
+        ThemePath(expanded ? "common/dss/dss_page_contract.png" : "common/dss/dss_page_expand.png");
     const std::string down =
         ThemePath(expanded ? "common/dss/dss_page_contract_down.png" : "common/dss/dss_page_expand_down.png");
     m_pPageButton->m_pageStateIcons = {icon, icon, down};

@@ -23,9 +23,9 @@ constexpr int DETAIL_TOUCH_INSET = 75;
 
 } // namespace
 
-CSettingBluetoothItem::CSettingBluetoothItem(QWidget* parent, const QWidgetPair& row, bool /*prefix*/) :
-    CSettingItem(parent, row.label, row.widget, row.action, row.dataIndex, false),
-    m_device(qvariant_cast<BluetoothAddData>(row.data))
+CSettingBluetoothItem::CSettingBluetoothItem(QWidget* parent, const QWidgetPair& row, bool /*prefix*/)
+    : CSettingItem(parent, row.label, row.widget, row.action, row.dataIndex, false),
+      m_device(qvariant_cast<BluetoothAddData>(row.data))
 {
     m_strDisplayName = m_device.name;
     m_noteTimer.setSingleShot(true);
@@ -36,8 +36,8 @@ CSettingBluetoothItem::CSettingBluetoothItem(QWidget* parent, const QWidgetPair&
 CSettingBluetoothItem::CSettingBluetoothItem(QWidget* parent, const QString& label, const QString& action,
                                              const std::string& address, const std::string& note,
                                              const std::string& /*iconName*/, const QString& displayName, int dataIndex,
-                                             bool prefix, bool /*extra*/) :
-    CSettingBluetoothItem(parent, QWidgetPair(), false)
+                                             bool prefix, bool /*extra*/)
+    : CSettingBluetoothItem(parent, QWidgetPair(), false)
 {
     m_strAction = action;
     m_strDisplayName = displayName;

@@ -61,16 +61,16 @@ CSettingItem::CSettingItem(QWidget* parent, IListItemAction* action) : CListItem
     Init();
 }
 
-CSettingItem::CSettingItem(QWidget* parent, const QWidgetPair& row, bool prefix) :
-    CSettingItem(parent, row.label, row.widget, row.action, row.dataIndex, prefix && row.showIndex)
+CSettingItem::CSettingItem(QWidget* parent, const QWidgetPair& row, bool prefix)
+    : CSettingItem(parent, row.label, row.widget, row.action, row.dataIndex, prefix && row.showIndex)
 {
     m_bPressEffect = row.pressEffect;
     m_bWhiteWhenSelected = row.whiteWhenSelected;
 }
 
 CSettingItem::CSettingItem(QWidget* parent, const QString& label, QWidget* value, const QString& action, int dataIndex,
-                           bool prefix) :
-    CSettingItem(parent, static_cast<IListItemAction*>(nullptr))
+                           bool prefix)
+    : CSettingItem(parent, static_cast<IListItemAction*>(nullptr))
 {
     m_pValue = value;
     m_strAction = action;
@@ -219,18 +219,17 @@ void CSettingItem::hideEvent(QHideEvent* /*event*/)
 }
 
 CSettingMenuItem::CSettingMenuItem(QWidget* parent, const MenuItemData* data, bool showIcon, int dataIndex, bool prefix,
-                                   bool rightAligned) :
-    CSettingItem(parent, {}, nullptr, {}, dataIndex, prefix),
-    m_bShowIcon(showIcon), m_bRightAligned(rightAligned)
+                                   bool rightAligned)
+    : CSettingItem(parent, {}, nullptr, {}, dataIndex, prefix), m_bShowIcon(showIcon), m_bRightAligned(rightAligned)
 {
     setData(data, showIcon);
     AddIndex();
     SetRowKind(GetSettingMenuItemType());
 }
 
-CSettingMenuItem::CSettingMenuItem(QWidget* parent, const QWidgetPair& row) :
-    CSettingItem(parent, row.label, row.widget, row.action, row.dataIndex, row.showIndex), m_bShowIcon(row.showIcon),
-    m_bRightAligned(row.rightAligned)
+CSettingMenuItem::CSettingMenuItem(QWidget* parent, const QWidgetPair& row)
+    : CSettingItem(parent, row.label, row.widget, row.action, row.dataIndex, row.showIndex), m_bShowIcon(row.showIcon),
+      m_bRightAligned(row.rightAligned)
 {
     if (m_bShowIcon)
         m_icon = MenuIcon(row.iconName);
@@ -293,16 +292,16 @@ CSettingRadioItem::CSettingRadioItem(QWidget* parent, IListItemAction* action) :
     SetRowKind(GetSettingRadioItemType());
 }
 
-CSettingRadioItem::CSettingRadioItem(QWidget* parent, const QWidgetPair& row) :
-    CSettingRadioItem(parent, row.label, row.action, row.dataIndex, false)
+CSettingRadioItem::CSettingRadioItem(QWidget* parent, const QWidgetPair& row)
+    : CSettingRadioItem(parent, row.label, row.action, row.dataIndex, false)
 {
     Init();
     CSettingRadioItem::Relayout();
 }
 
 CSettingRadioItem::CSettingRadioItem(QWidget* parent, const QString& label, const QString& action, int dataIndex,
-                                     bool prefix) :
-    CSettingItem(parent, label, nullptr, action, dataIndex, prefix)
+                                     bool prefix)
+    : CSettingItem(parent, label, nullptr, action, dataIndex, prefix)
 {
     SetRowKind(GetSettingRadioItemType());
 }
@@ -344,14 +343,14 @@ void CSettingRadioItem::paintEvent(QPaintEvent* /*event*/)
     PaintPressedBackground(painter);
 }
 
-CSettingBluetoothDeviceListItem::CSettingBluetoothDeviceListItem(QWidget* parent, int dataIndex, bool prefix) :
-    CSettingItem(parent, {}, nullptr, {}, dataIndex, prefix)
+CSettingBluetoothDeviceListItem::CSettingBluetoothDeviceListItem(QWidget* parent, int dataIndex, bool prefix)
+    : CSettingItem(parent, {}, nullptr, {}, dataIndex, prefix)
 {
     SetRowKind(GetSettingBluetoothDeviceListItemType());
 }
 
-CSettingBluetoothDeviceListItem::CSettingBluetoothDeviceListItem(QWidget* parent, const QWidgetPair& row) :
-    CSettingItem(parent, row.label, row.widget, row.action, row.dataIndex, false)
+CSettingBluetoothDeviceListItem::CSettingBluetoothDeviceListItem(QWidget* parent, const QWidgetPair& row)
+    : CSettingItem(parent, row.label, row.widget, row.action, row.dataIndex, false)
 {
     SetRowKind(GetSettingBluetoothDeviceListItemType());
 }

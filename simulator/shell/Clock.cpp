@@ -13,7 +13,8 @@ constexpr int CLOCK_TICK_MS = 1000;
 
 QString sim::ClockText()
 {
-    return QLocale::c().toString(QTime::currentTime(), Store().GetInt("LocalTimeTimeFormatType") ? "HH:mm" : "hh:mm AP");
+    return QLocale::c().toString(QTime::currentTime(),
+                                 Store().GetInt("LocalTimeTimeFormatType") ? "HH:mm" : "hh:mm AP");
 }
 
 QString sim::DateText()

@@ -1,8 +1,8 @@
 // The window behind the "Dss Key" button: the line keys that the two columns have no room for.
+#include "UICommon/ImageManager/ImageManager.h"
 #include "UICommon/UIKernel/LanguageHelper.h"
 #include "platform/DsskeyWidgets.h"
 #include "platform/Keypad.h"
-#include "UICommon/ImageManager/ImageManager.h"
 #include "settings/frame/BaseDialog.h"
 #include "simulator/shell/PageHooks.h"
 
@@ -34,7 +34,8 @@ public:
             auto* button = new qDsskeyButton(FIRST_KEY + place, frame);
             button->m_strNormalPic = ThemePath("common/dss/dss_btn_normal.png");
             button->m_strPressedPic = ThemePath("common/dss/dss_btn_enable.png");
-            button->setGeometry(QRect(QPoint(place / ROWS * KEY_STEP.width(), place % ROWS * KEY_STEP.height()), KEY_SIZE));
+            button->setGeometry(
+                QRect(QPoint(place / ROWS * KEY_STEP.width(), place % ROWS * KEY_STEP.height()), KEY_SIZE));
             frame->AddDsskeyBtn(button);
         }
         frame->SetBtnClickAction(new CDsskeyFeatureAction);

@@ -62,7 +62,7 @@ public:
         SetSoftkeyType(SOFTKEY_STYLE_IDLE);
         SetSoftkey(m_vecSoftKey[0], "History", "History", "softkey_history.png");
         SetSoftkey(m_vecSoftKey[1], "Directory", "Directory", "softkey_directory.png");
-        SetSoftkey(m_vecSoftKey[2], "Status", "Status", "softkey_status.png");
+        SetSoftkey(m_vecSoftKey[2], "Status", "Status", "softkey_info.png");
         SetSoftkey(m_vecSoftKey[3], "Menu", "Menu", "softkey_menu.png");
         sim::RepaintWithClock(this);
     }

@@ -18,12 +18,9 @@
 namespace {
 
 const std::map<QString, int> KEY_NAMES = {
-    {"Up", Qt::Key_Up},        {"Down", Qt::Key_Down},
-    {"Left", Qt::Key_Left},    {"Right", Qt::Key_Right},
-    {"OK", KEY_OK},            {"Cancel", KEY_CANCEL},
-    {"Home", Qt::Key_Home},    {"History", KEY_CALL_LOG},
-    {"Message", KEY_MESSAGE},  {"VolumeDown", KEY_VOLUME_DOWN},
-    {"VolumeUp", KEY_VOLUME_UP},
+    {"Up", Qt::Key_Up},       {"Down", Qt::Key_Down},          {"Left", Qt::Key_Left},      {"Right", Qt::Key_Right},
+    {"OK", KEY_OK},           {"Cancel", KEY_CANCEL},          {"Home", Qt::Key_Home},      {"History", KEY_CALL_LOG},
+    {"Message", KEY_MESSAGE}, {"VolumeDown", KEY_VOLUME_DOWN}, {"VolumeUp", KEY_VOLUME_UP},
 };
 
 // The keys of a desktop keyboard that stand for phone keys it lacks.

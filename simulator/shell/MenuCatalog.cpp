@@ -107,8 +107,8 @@ const PageInfo* MenuCatalog::FindPage(const std::string& name) const
 
 const PageInfo* MenuCatalog::FindPageOfClass(const std::string& className) const
 {
-    const auto found = std::find_if(m_pages.begin(), m_pages.end(),
-                                    [&](const PageInfo& page) { return page.className == className; });
+    const auto found =
+        std::find_if(m_pages.begin(), m_pages.end(), [&](const PageInfo& page) { return page.className == className; });
     return found == m_pages.end() ? nullptr : &*found;
 }
 

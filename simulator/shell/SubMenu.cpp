@@ -31,7 +31,8 @@ SubMenu::SubMenu(const Menu& menu) : CDlgSubMenu(nullptr), MenuWindow(menu), m_p
     m_pList->setGeometry(RECT_COLUMN);
     m_pList->SetFrameListDelegate(this);
     m_pList->SetNote(TranslateText("None"));
-    connect(m_pList, &CFrameList::CurrentIndexChanged, this, [this] { update(RECT_PREVIEW_ICON | RECT_PREVIEW_TITLE); });
+    connect(m_pList, &CFrameList::CurrentIndexChanged, this,
+            [this] { update(RECT_PREVIEW_ICON | RECT_PREVIEW_TITLE); });
 }
 
 void SubMenu::Init()

@@ -67,7 +67,8 @@ void qDsskeyFrame::AddDsskeyBtn(qDsskeyButton* button)
     const auto held = std::make_shared<QElapsedTimer>();
     connect(button, &QAbstractButton::pressed, this, [held] { held->start(); });
     connect(button, &QAbstractButton::clicked, this, [this, button, held] {
-        const auto& action = m_pLongPressAction && held->hasExpired(LONG_PRESS_MS) ? m_pLongPressAction : m_pClickAction;
+        const auto& action =
+            m_pLongPressAction && held->hasExpired(LONG_PRESS_MS) ? m_pLongPressAction : m_pClickAction;
         if (action)
             action->OnAction(button->GetKeyIndex());
     });

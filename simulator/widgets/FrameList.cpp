@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int PADDING = 7;        // above and below the rows
-constexpr int SIDE_PADDING = 12;  // beside them; a narrow list has half of it
+constexpr int PADDING = 7;       // above and below the rows
+constexpr int SIDE_PADDING = 12; // beside them; a narrow list has half of it
 constexpr int NARROW_WIDTH = 300;
 constexpr int MAX_WIDTH = 536;
 constexpr int CONTENT_MARGIN = 10;
@@ -21,8 +21,8 @@ constexpr int NOTE_POINTS = 18;
 
 } // namespace
 
-CFrameListBase::CFrameListBase(QWidget* parent) :
-    QWidget(parent), m_pViewport(new QWidget(this)), m_pScrollBar(new QScrollBar(Qt::Vertical, this))
+CFrameListBase::CFrameListBase(QWidget* parent)
+    : QWidget(parent), m_pViewport(new QWidget(this)), m_pScrollBar(new QScrollBar(Qt::Vertical, this))
 {
     m_pScrollBar->setRange(0, 0);
     m_pScrollBar->setContextMenuPolicy(Qt::NoContextMenu);

@@ -6,8 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-CListItem::CListItem(int type, QWidget* parent, IListItemAction* action) :
-    QWidget(parent), m_iType(type), m_pAction(action)
+CListItem::CListItem(int type, QWidget* parent, IListItemAction* action)
+    : QWidget(parent), m_iType(type), m_pAction(action)
 {
     resize(width(), HEIGHT);
 }

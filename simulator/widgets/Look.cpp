@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int SMALLEST_LINE = 12;  // points, for a text on one line
+constexpr int SMALLEST_LINE = 12; // points, for a text on one line
 constexpr int SMALLEST_WRAPPED = 10;
 
 // Makes the painter's font smaller until the text fits, or until it is too small to read.

@@ -21,8 +21,8 @@ constexpr int SCROLL_PAUSE_TICKS = 30;
 class SwitchPosition : public QRadioButton
 {
 public:
-    SwitchPosition(const char* text, const QColor& checkedColor, int x, QWidget* parent) :
-        QRadioButton(TranslateText(text), parent), m_checkedColor(checkedColor)
+    SwitchPosition(const char* text, const QColor& checkedColor, int x, QWidget* parent)
+        : QRadioButton(TranslateText(text), parent), m_checkedColor(checkedColor)
     {
         setFocusPolicy(Qt::NoFocus);
         setGeometry(x, 0, sim::EDITOR_SIZE.width() / 2, CListItem::HEIGHT);
@@ -62,9 +62,9 @@ void SetWgtFontColor(QWidget* widget, FONT_TYPE type, Qt::GlobalColor color)
     widget->setFont(sim::Font(title ? TITLE_POINTS : LABEL_POINTS, title));
 }
 
-qCheckBox::qCheckBox(QWidget* parent) :
-    QWidget(parent), m_pOn(new SwitchPosition("On", sim::ACCENT, 0, this)),
-    m_pOff(new SwitchPosition("Off", sim::MUTED_TEXT, sim::EDITOR_SIZE.width() / 2, this))
+qCheckBox::qCheckBox(QWidget* parent)
+    : QWidget(parent), m_pOn(new SwitchPosition("On", sim::ACCENT, 0, this)),
+      m_pOff(new SwitchPosition("Off", sim::MUTED_TEXT, sim::EDITOR_SIZE.width() / 2, this))
 {
     setFocusPolicy(Qt::StrongFocus);
     resize(sim::EDITOR_SIZE.width(), CListItem::HEIGHT);

@@ -3,6 +3,8 @@
 #include "UICommon/InputMethod/InputMethod.h"
 #include "UICommon/UIKernel/LanguageHelper.h"
 
+#include <QComboBox>
+
 qCheckBox* PageRows::CreateSwitch() const
 {
     auto* toggle = new qCheckBox(m_pPage);
@@ -34,4 +36,47 @@ qCheckBox* PageRows::AddSwitch(const char* label)
     qCheckBox* toggle = CreateSwitch();
     Add(label, toggle);
     return toggle;
+}
+
+QComboBox* PageRows::CreateChoice(const std::vector<Choice>& choices) const
+{
+    auto* box = new QComboBox(m_pPage);
+    box->hide();
+    qComboBoxUtility::SetComboBoxStyle(box, Qt::black);
+    for (const Choice& choice : choices)
+        box->addItem(TranslateText(choice.text), choice.value);
+    return box;
+}
+
+QLabel* PageRows::CreateLabel() const
+{
+    auto* label = new QLabel(m_pPage);
+    label->hide();
+    label->setTextFormat(Qt::PlainText);
+    SetWgtFontColor(label, FONT_LABEL, Qt::color0);
+    return label;
+}
+
+QLineEdit* PageRows::AddEdit(const char* label, EDIT_TYPE type, const char* inputMethods)
+{
+    QLineEdit* edit = CreateEdit(type, inputMethods);
+    Add(label, edit);
+    return edit;
+}
+
+QComboBox* PageRows::AddChoice(const char* label, const std::vector<Choice>& choices)
+{
+    QComboBox* box = CreateChoice(choices);
+    Add(label, box);
+    return box;
+}
+
+QWidgetPair& PageRows::AddLink(const QString& label, QWidget* value, const char* action)
+{
+    QWidgetPair& row = Add("", value);
+    row.label = label;
+    row.action = action;
+    row.itemType = ITEM_MENU;
+    row.rightAligned = true;
+    return row;
 }

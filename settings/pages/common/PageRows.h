@@ -6,6 +6,15 @@
 #include "platform/Widgets.h"
 #include "settings/frame/LineEditUtility.h"
 
+class QComboBox;
+
+// An entry of a combo box: its English text and the value that it stands for.
+struct Choice
+{
+    const char* text;
+    int value;
+};
+
 class PageRows
 {
 public:
@@ -14,10 +23,17 @@ public:
     qCheckBox* CreateSwitch() const;
     // The first of the comma-separated input methods is the one to start with.
     QLineEdit* CreateEdit(EDIT_TYPE type, const char* inputMethods) const;
+    QComboBox* CreateChoice(const std::vector<Choice>& choices) const;
+    // Shows a value as plain text.
+    QLabel* CreateLabel() const;
 
     // The row stays valid for further settings until the next one is added.
     QWidgetPair& Add(const char* label, QWidget* editor);
     qCheckBox* AddSwitch(const char* label);
+    QLineEdit* AddEdit(const char* label, EDIT_TYPE type, const char* inputMethods);
+    QComboBox* AddChoice(const char* label, const std::vector<Choice>& choices);
+    // A row that leads on, with an optional value at its right. The label is shown as it is given.
+    QWidgetPair& AddLink(const QString& label, QWidget* value = nullptr, const char* action = "enter");
 
     // Replaces the page's rows by these.
     void Show() { m_pPage->AddWidget(m_rows, true); }

@@ -7,6 +7,8 @@
 #include "settings/pages/common/FieldText.h"
 #include "settings/pages/common/Notes.h"
 
+#include <QComboBox>
+
 #include <functional>
 
 template <typename Record>
@@ -57,12 +59,26 @@ protected:
 
     void Bind(bool Record::*member, qCheckBox* toggle)
     {
-        Bind(member, [toggle](bool on) { toggle->SetData(on); }, [toggle] { return toggle->GetData(); });
+        Bind(
+            member, [toggle](bool on) { toggle->SetData(on); }, [toggle] { return toggle->GetData(); });
     }
 
     void Bind(std::string Record::*member, QLineEdit* edit)
     {
-        Bind(member, [edit](const std::string& text) { LoadFieldText(edit, text); }, [edit] { return FieldText(edit); });
+        Bind(
+            member, [edit](const std::string& text) { LoadFieldText(edit, text); }, [edit] { return FieldText(edit); });
+    }
+
+    // A stored value without an entry shows none, and stays as it is until the user chooses one.
+    template <typename Value>
+    void Bind(Value Record::*member, QComboBox* box)
+    {
+        m_fields.push_back(
+            {[=](const Record& record) { box->setCurrentIndex(box->findData(static_cast<int>(record.*member))); },
+             [=](Record& record) {
+                 const auto chosen = static_cast<Value>(box->currentData().toInt());
+                 return box->currentIndex() >= 0 && std::exchange(record.*member, chosen) != chosen;
+             }});
     }
 
     // Any other kind of editor: show(value) fills it, and get() reads it.

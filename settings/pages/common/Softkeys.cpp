@@ -9,3 +9,9 @@ void SetSoftkey(CSoftKeyBarData& key, const char* action, const char* title, con
     key.title = TranslateText(title);
     key.icon = QString::fromStdString(ThemePath(std::string("common/softkey/") + icon));
 }
+
+void RemoveSoftkey(CSoftKeyBarData& key)
+{
+    key.action.clear();
+    key.title.clear();
+}
