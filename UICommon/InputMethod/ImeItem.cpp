@@ -4,6 +4,7 @@
 #include "UICommon/InputMethod/IMFrame.h"
 #include "UICommon/UIKernel/RightToLeft.h"
 #include "UICommon/UIKernel/TextConversion.h"
+#include "platform/EtlTrace.h"
 #include "platform/Hebrew.h"
 
 #include <QKeyEvent>

@@ -187,6 +187,18 @@ TEST_F(InputMethodTest, InputMethodsCycleInTheOrderOfTheirList)
     EXPECT_EQ(qGetIMEFirstChar("unknown", Qt::Key_2), "");
 }
 
+TEST_F(InputMethodTest, EveryButtonSwitchesButOnlyTheInputMethodSoftkeyIsRetitled)
+{
+    qInstallIME(m_edit, "123,abc,ABC");
+    qSoftButton button;
+    button.SetTitle("Back");
+    qOnIMEButtonClicked(&m_dialog, &button);
+    EXPECT_EQ(button.GetTitle(), "Back");
+    button.SetAction("IME");
+    qOnIMEButtonClicked(&m_dialog, &button);
+    EXPECT_EQ(button.GetTitle(), "ABC");
+}
+
 TEST_F(InputMethodTest, HebrewIsInstalledOnlyWhereItIsAllowed)
 {
     const struct
