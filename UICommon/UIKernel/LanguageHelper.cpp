@@ -111,6 +111,20 @@ CLangInfo* FindLanguage(CLangInfoArray& list, const chString& language)
     return found == list.end() ? nullptr : found;
 }
 
+// What ApplyREOnText() finds, but in linear time whatever the text. After a failed attempt the escaped quotes inside
+// its key are not tried: a key begun at one of them ends at the same place and fails in the same way.
+const unsigned short* FindPair(ETL_RegularExpressHelper::reRegularExpress& pair, const unsigned short* text)
+{
+    for (bool failed = false; *text; ++text) {
+        if (*text != '"' || (failed && text[-1] == '\\'))
+            continue;
+        if (const unsigned short* end = pair.ApplyREAt(text))
+            return end;
+        failed = true;
+    }
+    return nullptr;
+}
+
 chString Unescaped(const ETL_RegularExpressHelper::re_Base* node)
 {
     const chWString span(node->m_lpszResultBegin, static_cast<int>(node->m_lpszResultEnd - node->m_lpszResultBegin));
@@ -205,7 +219,7 @@ bool CLanguageHelper::LoadLanguage(const char* path)
     const chWString text = ETL_FileHelper::etlDumpTextFileW(path);
     ETL_RegularExpressHelper::reRegularExpress pair;
     pair.ParseREFromText(PAIR_PATTERN, 0);
-    for (const unsigned short* position = text.c_str(); (position = pair.ApplyREOnText(position));) {
+    for (const unsigned short* position = text.c_str(); (position = FindPair(pair, position));) {
         const chString key = Unescaped(pair.GetChildRE(KEY_CHILD));
         m_buckets[BucketOf(key.c_str())].push_back({key, Unescaped(pair.GetChildRE(VALUE_CHILD))});
     }
@@ -252,7 +266,7 @@ bool CLanguageHelper::GetAllLangInfo(CLangInfoArray& list)
 bool CLanguageHelper::GetCurLangName(chString& name)
 {
     name = chString(configParser_GetConfigString("LanguageGuiLang"));
-    return true;
+    return name.empty();
 }
 
 const char* CLanguageHelper::GetFontByLanguage(const char* language)

@@ -38,6 +38,7 @@ public:
 
     static bool GetFilePathByLanguage(chString& path, const char* language);
     static bool GetAllLangInfo(CLangInfoArray& list);
+    // True when no language is configured.
     static bool GetCurLangName(chString& name);
     // The font is chosen by the first call, and stays.
     const char* GetFontByLanguage(const char* language);

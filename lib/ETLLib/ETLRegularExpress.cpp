@@ -502,19 +502,24 @@ void reRegularExpress::ParseREFromText(const char* lpszREText, int nFlags)
     }
 }
 
+re_Position reRegularExpress::ApplyREAt(re_Position lpszSrcText)
+{
+    const ETL_BaseHelper::chTickTimer timer;
+    ClearResult();
+    Apply(lpszSrcText, nullptr);
+    if (const long long nUsed = timer.GetMicrosecond(); nUsed >= SLOW_ATTEMPT_US) {
+        const chString strText = ETL_StringHelper::fmtString("ApplyREOnText used %d ms", int(nUsed / 1000));
+        ETL_TraceHelper::etlWarningMessage(false, check.lpszFile, 1206, strText.c_str());
+    }
+    return m_lpszResultEnd;
+}
+
 re_Position reRegularExpress::ApplyREOnText(re_Position lpszSrcText)
 {
     if (!check(lpszSrcText != nullptr, 1190, "lpszSrcText != NULL"))
         return nullptr;
     for (; *lpszSrcText != 0; ++lpszSrcText) {
-        const ETL_BaseHelper::chTickTimer timer;
-        ClearResult();
-        Apply(lpszSrcText, nullptr);
-        if (const long long nUsed = timer.GetMicrosecond(); nUsed >= SLOW_ATTEMPT_US) {
-            const chString strText = ETL_StringHelper::fmtString("ApplyREOnText used %d ms", int(nUsed / 1000));
-            ETL_TraceHelper::etlWarningMessage(false, check.lpszFile, 1206, strText.c_str());
-        }
-        if (m_lpszResultEnd)
+        if (ApplyREAt(lpszSrcText))
             return m_lpszResultEnd;
     }
     return nullptr;

@@ -110,6 +110,8 @@ public:
     void ParseREFromText(const char* lpszREText, int nFlags);
     // The end of the first match, or null. The root's children then hold the spans of their parts.
     re_Position ApplyREOnText(re_Position lpszSrcText);
+    // The same for a match that begins exactly here.
+    re_Position ApplyREAt(re_Position lpszSrcText);
 
     // Names begin with a slash.
     ETL_ListHelper::chMapList_dynamic<ETL_StringHelper::chConstTextT<char>, ETL_StringHelper::chConstTextT<char>>

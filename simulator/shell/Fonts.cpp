@@ -1,13 +1,16 @@
 #include "simulator/shell/Fonts.h"
 
 #include "platform/FileSystem.h"
+#include "platform/Log.h"
 
 #include <QDir>
 #include <QFontDatabase>
 
 void sim::InstallFonts()
 {
-    for (const QFileInfo& file : QDir(MapPhonePath("/phone/resource/fonts")).entryInfoList({"*.ttf"}, QDir::Files))
-        QFontDatabase::addApplicationFont(file.filePath());
+    for (const QFileInfo& file : QDir(MapPhonePath("/phone/resource/fonts")).entryInfoList({"*.ttf"}, QDir::Files)) {
+        if (QFontDatabase::addApplicationFont(file.filePath()) < 0)
+            app_log(LOG_SHELL, LEVEL_WARNING, "Cannot load the font %s\n", qUtf8Printable(file.fileName()));
+    }
     QFont::insertSubstitutions("Tahoma", {"Liberation Sans", "DejaVu Sans"}); // Both have Hebrew.
 }
