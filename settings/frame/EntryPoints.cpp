@@ -78,6 +78,12 @@ bool SettingUI_OpenDsskeyConfigPage(int keyIndex)
     return true;
 }
 
+int SettingUI_GetBluetoothOpCode()
+{
+    const CBaseDialog* top = UIManager_GetTopWindow();
+    return top && top->inherits("CDlgBluetoothDetail") ? top->property("opCode").toInt() : 0;
+}
+
 void SettingUI_ConfirmToReboot()
 {
     if (Confirm("Reboot the phone?"))

@@ -14,6 +14,8 @@ void SettingUI_OpenViewVoiceMailPage(int account);
 // Calls the account's voice mail, or opens the page for its number when it has none.
 int SettingUI_VoiceMailCallOut(int account);
 bool SettingUI_OpenDsskeyConfigPage(int keyIndex);
+// The "opCode" property of the Bluetooth detail page while that is the top window, else 0.
+int SettingUI_GetBluetoothOpCode();
 void SettingUI_ConfirmToReboot();
 // Says that the account's XSI password is wrong and asks for it. The slot, a signature as the SLOT macro makes it,
 // gets the typed password. Returns how the box ended.

@@ -1,6 +1,7 @@
 #include "tests/support/TestLoop.h"
 
-#include <QAbstractEventDispatcher>
+#include "simulator/shell/Idle.h"
+
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -59,13 +60,7 @@ void Switch(Context& from, Context& to)
 // The test goes on when the event loop has nothing left to do, and so never from inside a processEvents() call.
 void ResumeTestWhenIdle()
 {
-    auto* once = new QObject;
-    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, once, [once] {
-        delete once;
-        QTimer::singleShot(0, [] { Switch(g_loop, g_test); });
-    });
-    dispatcher->wakeUp();
+    sim::CallWhenIdle([] { Switch(g_loop, g_test); });
 }
 
 void TestEntry()

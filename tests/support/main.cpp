@@ -1,5 +1,6 @@
 // Every test executable: an application without a display, on a fresh phone root that is removed at the end.
 #include "simulator/services/PhoneRoot.h"
+#include "simulator/shell/Shell.h"
 #include "tests/support/TestLoop.h"
 
 #include <QApplication>
@@ -12,9 +13,7 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
 
     const QTemporaryDir root;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_NO_GLIB", "1");
-    qputenv("QT_FONT_DPI", "72");
+    sim::PrepareEnvironment(false);
     qputenv("XDG_RUNTIME_DIR", root.path().toLocal8Bit());
     const QApplication application(argc, argv);
     if (!sim::MountRoot(root.path()))

@@ -1,0 +1,197 @@
+#include "settings/frame/MainWnd.h"
+
+#include "platform/Account.h"
+#include "platform/FileSystem.h"
+#include "platform/KeyGuard.h"
+#include "platform/System.h"
+#include "settings/frame/DialogFactory.h"
+#include "settings/frame/EntryPoints.h"
+#include "settings/frame/MsgBox.h"
+#include "settings/frame/NetworkChangeObject.h"
+#include "settings/frame/ScreenLayout.h"
+#include "simulator/shell/Shell.h"
+#include "simulator/shell/WindowStack.h"
+#include "tests/support/PhoneTest.h"
+
+#include <QFile>
+
+namespace {
+
+class Window : public CBaseDialog
+{
+public:
+    explicit Window(EWindowType type, unsigned flags = 0) : CBaseDialog(nullptr)
+    {
+        m_eWindowType = type;
+        m_uFlags = flags;
+        m_vecSoftKey[0].title = "A";
+        m_vecSoftKey[2].title = "C";
+        m_vecSoftKey[2].action = "third";
+    }
+    void Init() override {}
+    void Uninit() override {}
+    bool OnAction(const QString& action) override
+    {
+        actions << action;
+        return false;
+    }
+
+    QStringList actions;
+};
+
+class MainWnd : public test::PhoneTest
+{
+protected:
+    static Window* Show(EWindowType type, unsigned flags = 0)
+    {
+        auto* window = new Window(type, flags);
+        test::Do([window] { sim::ShowWindow(window); });
+        return window;
+    }
+
+    static bool TimerRuns()
+    {
+        return GetMainWndInstance()->findChild<QTimer*>(QString(), Qt::FindDirectChildrenOnly)->isActive();
+    }
+
+    static void LetTimerExpire()
+    {
+        test::Do([] { QMetaObject::invokeMethod(GetMainWndInstance(), "CheckStateTimer"); });
+        test::Wait();
+    }
+
+    static QByteArray CurrentScreen()
+    {
+        QFile file(MapPhonePath("/tmp/currentScreen"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+} // namespace
+
+TEST_F(MainWnd, PlacesAndRecordsWindowsByType)
+{
+    EXPECT_EQ(CurrentScreen(), "currentPage=idle\n");
+    EXPECT_EQ(Show(WT_ZERO_TOUCH)->geometry(), RECT_ZERO);
+    EXPECT_EQ(Show(WT_PANEL)->geometry(), QRect(100, 90, 600, 300));
+    EXPECT_EQ(Show(WT_FULL_SCREEN)->geometry(), RECT_MAIN_WND);
+    EXPECT_EQ(CurrentScreen(), "currentPage=zerosptouch\n");
+}
+
+TEST_F(MainWnd, BlankSoftkeysTakeNoPlace)
+{
+    const Window* window = Show(WT_SUB_PAGE);
+    EXPECT_EQ(Screen().softkeys, QStringList({"A", "C", "", ""}));
+    Keys("F2 F3");
+    EXPECT_EQ(window->actions, QStringList("third"));
+}
+
+TEST_F(MainWnd, InactivityRebootsOnlyUnderASubMenuAfterANetworkChange)
+{
+    const int reboots = sim::RebootCount();
+    Open("CDlgCallWaiting");
+    LetTimerExpire();
+    EXPECT_TRUE(UIManager_IsInIdle());
+
+    GetNetworkChangeObjectInstance()->SetNetworkChangeFlag(true);
+    GetNetworkChangeObjectInstance()->SetNetworkChangeFlag(false);
+    Show(WT_SUB_PAGE);
+    LetTimerExpire();
+    EXPECT_TRUE(UIManager_IsInIdle());
+    Show(WT_XML_BROWSER);
+    LetTimerExpire();
+    EXPECT_FALSE(UIManager_IsInIdle());
+    EXPECT_EQ(sim::RebootCount(), reboots);
+
+    Open("CDlgCallWaiting");
+    LetTimerExpire();
+    EXPECT_TRUE(test::WaitUntil([&] { return sim::RebootCount() == reboots + 1; }));
+}
+
+TEST_F(MainWnd, AWindowCanRefuseTheInactivityTimer)
+{
+    Show(WT_SUB_PAGE, WF_REJECT_RETURN_TO_IDLE);
+    Keys("5");
+    EXPECT_FALSE(TimerRuns());
+    Show(WT_FULL_SCREEN_TIMED, WF_REJECT_RETURN_TO_IDLE);
+    EXPECT_TRUE(TimerRuns());
+}
+
+TEST_F(MainWnd, ALockedKeypadAsksForThePin)
+{
+    test::Set("KeyGuard.Enabled", 1);
+    Keys("#");
+    EXPECT_FALSE(CheckUnlockPsw());
+    Keys("5");
+    EXPECT_EQ(MsgBox_GetPopupBoxCount(), 0);
+    Tap(580, 435);
+    Keys("Cancel F4 9 OK");
+    EXPECT_TRUE(keyGuard_IsLock());
+    EXPECT_TRUE(UIManager_IsInIdle());
+
+    test::Do([] { MsgBox_RemoveAllPopupBox(POPUPBOX_NONE); });
+    Keys("F4 1 2 3 OK");
+    EXPECT_TRUE(CheckUnlockPsw());
+}
+
+TEST_F(MainWnd, PhoneKeysAndTheTitleBarActGlobally)
+{
+    const int volume = sim::Store().GetInt("Volume.Speaker");
+    Keys("VolumeUp VolumeUp"); // The first press only brings up the bar.
+    EXPECT_EQ(sim::Store().GetInt("Volume.Speaker"), volume + 1);
+
+    Tap(60, 20);
+    EXPECT_FALSE(GetMainWndInstance()->GetVolumeBar()->isVisible());
+    EXPECT_EQ(CAccountManager::GetInstance()->GetDefaultAccountID(), 1);
+
+    test::Set("Account2.VoiceMail.Number", "*86");
+    Keys("Message");
+    EXPECT_TRUE(Popup().endsWith("*86"));
+    Keys("OK F4 Message");
+    EXPECT_EQ(Screen().title, "Message");
+
+    for (const char* key : {"BSFTActive", "NetworkCalllogSwitch", "BWCallLogandDir"})
+        test::Set(key, 1);
+    Keys("History");
+    EXPECT_TRUE(UIManager_IsInIdle());
+    EXPECT_TRUE(Popup().startsWith("Network Call Log"));
+}
+
+TEST_F(MainWnd, MessagesShowTheirNoteOrResetThePhone)
+{
+    sim::PostMessage(MSG_RETRIEVE_FAILED);
+    EXPECT_TRUE(test::WaitUntil([] { return Popup() == "Retrieve Failed"; }));
+
+    test::Set("CallWaiting.OnCode", "1");
+    const int reboots = sim::RebootCount();
+    sim::PostMessage(BROAD_MSG_SPHONE_RESETFACTORY, 0, RESET_CONFIGURATION);
+    EXPECT_TRUE(test::WaitUntil([&] { return sim::RebootCount() > reboots; }));
+    EXPECT_EQ(sim::Store().Get("CallWaiting.OnCode"), "");
+}
+
+TEST_F(MainWnd, PopupNoteShowsOneNoteAtATime)
+{
+    test::Do([] { PopupNote("first"); });
+    test::Do([] { PopupNote("second"); });
+    EXPECT_EQ(Popup(), "first");
+}
+
+TEST_F(MainWnd, TheRebootNeedsItsConfirmation)
+{
+    const int reboots = sim::RebootCount();
+    for (const char* answer : {"Cancel", "OK"}) {
+        EXPECT_EQ(sim::RebootCount(), reboots);
+        test::Do(SettingUI_ConfirmToReboot);
+        EXPECT_EQ(Popup(), "Reboot the phone?");
+        Keys(answer);
+        test::Wait(20);
+    }
+    EXPECT_EQ(sim::RebootCount(), reboots + 1);
+}
+
+TEST_F(MainWnd, TheFactoryKeepsTheFirstFunctionOfAnExactName)
+{
+    CDialogFactory::RegisterDialog("CDlgCallWaiting", [] { return static_cast<CBaseDialog*>(nullptr); });
+    EXPECT_TRUE(std::unique_ptr<CBaseDialog>(CDialogFactory::CreateClassByName("CDlgCallWaiting")));
+    EXPECT_FALSE(CDialogFactory::CreateClassByName("cdlgcallwaiting"));
+}
