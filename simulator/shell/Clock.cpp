@@ -1,25 +1,35 @@
 #include "simulator/shell/Clock.h"
 
+#include "UICommon/UIKernel/TimeText.h"
+#include "platform/Clock.h"
 #include "simulator/services/SettingsStore.h"
 
 #include <QDateTime>
-#include <QLocale>
 #include <QTimer>
 #include <QWidget>
 
 namespace {
+
 constexpr int CLOCK_TICK_MS = 1000;
+
+QDateTime Now()
+{
+    QDateTime now = QDateTime::fromSecsSinceEpoch(netGetLocalTime(), Qt::UTC);
+    now.setTimeSpec(Qt::LocalTime);
+    return now;
 }
+
+} // namespace
 
 QString sim::ClockText()
 {
-    return QLocale::c().toString(QTime::currentTime(),
-                                 Store().GetInt("LocalTimeTimeFormatType") ? "HH:mm" : "hh:mm AP");
+    const QTime time = Now().time();
+    return QString::fromStdString(GetHourMinute(time.hour(), time.minute(), true));
 }
 
 QString sim::DateText()
 {
-    return QLocale::c().toString(QDate::currentDate(), "ddd MMM dd");
+    return QString::fromStdString(Timet2DetailString(Now().toSecsSinceEpoch(), "\n")).section('\n', 0, 0);
 }
 
 void sim::RepaintWithClock(QWidget* widget)

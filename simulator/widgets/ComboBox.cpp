@@ -48,7 +48,9 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        auto* box = static_cast<QComboBox*>(watched);
+        auto* box = qobject_cast<QComboBox*>(watched);
+        if (!box) // It is being destroyed.
+            return false;
         switch (event->type()) {
         case QEvent::MouseButtonRelease:
             if (box->isEnabled() && box->rect().contains(static_cast<QMouseEvent*>(event)->pos()))

@@ -1,5 +1,7 @@
 #include "settings/pages/common/FieldText.h"
 
+#include "UICommon/InputMethod/InputMethod.h"
+
 #include <QLineEdit>
 #include <QVariant>
 
@@ -12,6 +14,7 @@ constexpr char SHOWN_TEXT[] = "shownText";
 
 void LoadFieldText(QLineEdit* edit, const std::string& utf8)
 {
+    qReturnEdit(edit); // A pending character would outlive setText().
     edit->setText(QString::fromStdString(utf8));
     edit->setProperty(LOADED_TEXT, QByteArray::fromStdString(utf8));
     edit->setProperty(SHOWN_TEXT, edit->text());
