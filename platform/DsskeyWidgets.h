@@ -93,3 +93,41 @@ private:
     std::unique_ptr<IDsskeyAction> m_pLongPressAction;
     std::unique_ptr<CDsskeyDataDelegateBase> m_pDelegate;
 };
+
+// A key in the settings grid. The second picture marks it while it is pressed or has the focus.
+class qDsskeySettingButton : public qDsskeyButton
+{
+    Q_OBJECT
+public:
+    qDsskeySettingButton(int keyIndex, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// The settings grid. The arrow keys move through its buttons.
+class qSettingDsskeyFrame : public qDsskeyFrame
+{
+    Q_OBJECT
+public:
+    explicit qSettingDsskeyFrame(QWidget* parent);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// Opens the key's page.
+class CDsskeySettingAction : public IDsskeyAction
+{
+public:
+    void OnAction(int keyIndex) override;
+};
+
+// Names the keys that have no caption by their number.
+class CDsskeyDataDelegateSetting : public CDsskeyDataDelegateBase
+{
+public:
+    QString GetCaption(int keyIndex) const override;
+};

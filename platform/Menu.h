@@ -46,6 +46,9 @@ public:
     bool EnterPageByType(int type, int index, bool fromIdle);
     // The key by which Setting_ShouldMenuShow() decides on the menu or page that the action opens.
     std::string GetWebItemKeyByClickAction(const std::string& action) const;
+    // Lets the user pick a contact, which the callback gets unless the pick has been ended before.
+    void EnterDirFormDsskey(CMenuCallback* callback);
+    void ExitDirFormDsskey();
 };
 
 } // namespace NS_MENU

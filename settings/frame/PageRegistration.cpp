@@ -2,6 +2,8 @@
 #include "settings/frame/EntryPoints.h"
 
 #include "settings/pages/account/DlgCallWaiting.h"
+#include "settings/pages/dsskey/CDlgDssKey.h"
+#include "settings/pages/dsskey/CDlgDsskeyFrame.h"
 
 namespace {
 
@@ -17,4 +19,6 @@ void Register()
 void SettingUI_RegisterDlgClass()
 {
     Register<CDlgCallWaiting>();
+    Register<CDlgDsskeyFrame>();
+    Register<CDlgDssKey>();
 }

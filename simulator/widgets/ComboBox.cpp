@@ -16,13 +16,13 @@ namespace {
 class ChoiceList : public IFrameListDelegate
 {
 public:
-    explicit ChoiceList(QComboBox* box) : m_pBox(box) {}
+    explicit ChoiceList(QStringList texts) : m_texts(std::move(texts)) {}
 
     void OnLoadData(CFrameListBase* list, int /*current*/, int /*visibleCount*/) override
     {
-        for (int index = 0; index < m_pBox->count(); ++index) {
+        for (int index = 0; index < m_texts.size(); ++index) {
             QWidgetPair row;
-            row.label = m_pBox->itemText(index);
+            row.label = m_texts.at(index);
             row.dataIndex = index;
             list->AddItem(new CSettingRadioItem(list, row));
         }
@@ -36,7 +36,7 @@ public:
     int Picked() const { return m_iPicked; }
 
 private:
-    QComboBox* m_pBox;
+    QStringList m_texts;
     int m_iPicked = -1;
 };
 
@@ -71,16 +71,24 @@ public:
 
 } // namespace
 
+int sim::PickText(const QString& title, const QStringList& texts, int current)
+{
+    ChoiceList choices(texts);
+    const int result = MsgBox_PopupSelectBox(POPUPBOX_CONFIRM, current, &choices, title, NO_TIMEOUT, {}, {});
+    return result == POPUPBOX_OK ? choices.Picked() : -1;
+}
+
 void sim::PickFromList(QComboBox* box)
 {
-    if (box->count() == 0)
+    QStringList texts;
+    for (int index = 0; index < box->count(); ++index)
+        texts << box->itemText(index);
+    if (texts.isEmpty())
         return;
     const auto* row = qobject_cast<CListItem*>(box->parentWidget());
-    ChoiceList choices(box);
-    const int result = MsgBox_PopupSelectBox(POPUPBOX_CONFIRM, box->currentIndex(), &choices,
-                                             row ? row->GetLabelText() : QString(), -1, {}, {});
-    if (result == POPUPBOX_OK && choices.Picked() >= 0 && choices.Picked() < box->count())
-        box->setCurrentIndex(choices.Picked());
+    const int picked = PickText(row ? row->GetLabelText() : QString(), texts, box->currentIndex());
+    if (picked >= 0 && picked < box->count())
+        box->setCurrentIndex(picked);
 }
 
 void qComboBoxUtility::SetComboBoxStyle(QComboBox* box, const QColor& textColor)
