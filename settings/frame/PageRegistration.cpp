@@ -4,6 +4,12 @@
 #include "settings/pages/account/DlgCallWaiting.h"
 #include "settings/pages/dsskey/CDlgDssKey.h"
 #include "settings/pages/dsskey/CDlgDsskeyFrame.h"
+#include "settings/pages/account/DlgCustomForward.h"
+#include "settings/pages/account/DlgCustomForwardOption.h"
+#include "settings/pages/account/DlgDNDCustom.h"
+#include "settings/pages/account/DlgDoNotDisturb.h"
+#include "settings/pages/account/DlgFWDInternational.h"
+#include "settings/pages/account/ForwardRulePages.h"
 
 namespace {
 
@@ -21,4 +27,12 @@ void SettingUI_RegisterDlgClass()
     Register<CDlgCallWaiting>();
     Register<CDlgDsskeyFrame>();
     Register<CDlgDssKey>();
+    Register<CDlgAlwaysForward>();
+    Register<CDlgBusyForward>();
+    Register<CDlgNoAnswerForward>();
+    Register<CDlgCustomForward>();
+    Register<CDlgCustomForwardOption>();
+    Register<CDlgFWDInternational>();
+    Register<CDlgDoNotDisturb>();
+    Register<CDlgDNDCustom>();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/CallFeatures.h"
+#include "settings/pages/common/FeatureCodes.h"
 #include "settings/pages/common/RecordPage.h"
 
 class CDlgCallWaiting : public CRecordPage<CallWaitingData>
@@ -17,6 +18,5 @@ private:
     bool ReadRecord(CallWaitingData& record) const override;
     bool WriteRecord(const CallWaitingData& record) override;
 
-    QLineEdit* m_pOnCode = nullptr;
-    QLineEdit* m_pOffCode = nullptr;
+    FeatureCodes m_codes;
 };

@@ -31,9 +31,7 @@ public:
     bool IsStatusChanged() override
     {
         Record stored;
-        if (!m_bLoaded || !ReadRecord(stored))
-            return false;
-        return std::any_of(m_fields.begin(), m_fields.end(), [&](const Field& field) { return field.collect(stored); });
+        return m_bLoaded && ReadRecord(stored) && DiffersFrom(stored);
     }
 
     // Editors that were never filled hold blanks, which must not replace the stored record.
@@ -56,6 +54,23 @@ public:
 protected:
     virtual bool ReadRecord(Record& record) const = 0;
     virtual bool WriteRecord(const Record& record) = 0;
+
+    // False while the editors have not been filled.
+    bool HasRecord() const { return m_bLoaded; }
+
+    bool DiffersFrom(Record record) const
+    {
+        return std::any_of(m_fields.begin(), m_fields.end(), [&](const Field& field) { return field.collect(record); });
+    }
+
+    // For a SavePageData() that leaves an unchanged record alone. It shows no note.
+    bool WriteIfChanged()
+    {
+        Record record;
+        if (!m_bLoaded || !ReadRecord(record))
+            return false;
+        return !DiffersFrom(record) || (GetPageData(&record) && WriteRecord(record));
+    }
 
     void Bind(bool Record::*member, qCheckBox* toggle)
     {

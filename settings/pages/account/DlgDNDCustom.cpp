@@ -1,0 +1,84 @@
+#include "settings/pages/account/DlgDNDCustom.h"
+
+#include "UICommon/UIKernel/LanguageHelper.h"
+#include "platform/Forwarding.h"
+#include "platform/WindowStack.h"
+#include "settings/pages/common/Notes.h"
+#include "settings/pages/common/Softkeys.h"
+
+using NS_SETTING::CDndController;
+
+namespace {
+
+constexpr char ALL_ON[] = "allon";
+constexpr char ALL_OFF[] = "alloff";
+
+} // namespace
+
+CDlgDNDCustom::CDlgDNDCustom(QWidget* parent) : CStateListPage(parent)
+{
+    SetWindowTitle(TranslateText("Custom DND"));
+    ListLines();
+}
+
+// While the lines differ, the softkey keeps its offer.
+bool CDlgDNDCustom::LoadPageData()
+{
+    bool allSame = true;
+    bool previous = false;
+    for (const Link& line : Links()) {
+        DndData record;
+        const bool read = CDndController::GetInstance()->GetDndData(&record, line.id);
+        const bool on = read && record.enabled;
+        if (read && &line != &Links().front() && on != previous)
+            allSame = false;
+        line.ShowState(on);
+        previous = on;
+    }
+    if (allSame)
+        m_bOfferAllOn = !previous;
+    emit RefreshSoftkey();
+    return true;
+}
+
+bool CDlgDNDCustom::GetSoftkeyData(std::vector<CSoftKeyBarData>& keys)
+{
+    if (Links().empty())
+        RemoveSoftkey(keys[SOFTKEY_IME]);
+    else if (m_bOfferAllOn)
+        SetSoftkey(keys[SOFTKEY_IME], ALL_ON, "All On", "softkey_all_on.png");
+    else
+        SetSoftkey(keys[SOFTKEY_IME], ALL_OFF, "All Off", "softkey_all_off.png");
+    return CStateListPage::GetSoftkeyData(keys);
+}
+
+bool CDlgDNDCustom::OnAction(const QString& action)
+{
+    if (action != ALL_ON && action != ALL_OFF)
+        return CStateListPage::OnAction(action);
+    const bool on = action == ALL_ON;
+    SetAllStatus(on);
+    m_bOfferAllOn = !on;
+    LoadPageData();
+    return true;
+}
+
+void CDlgDNDCustom::SetAllStatus(bool on)
+{
+    auto* controller = CDndController::GetInstance();
+    bool failed = false;
+    for (const Link& line : Links()) {
+        DndData record;
+        const bool read = controller->GetDndData(&record, line.id);
+        record.enabled = on;
+        if (!read || !controller->SetDndData(record, line.id))
+            failed = true;
+    }
+    if (failed)
+        SaveFailed();
+}
+
+void CDlgDNDCustom::Enter(int lineId)
+{
+    BaseUI_CreateSubPage(SubMenuData("OpenSubPage(dnd)", &lineId));
+}

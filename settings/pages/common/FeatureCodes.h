@@ -1,0 +1,21 @@
+// The "On Code" and "Off Code" rows: what the phone dials to switch a feature on and off at the server.
+#pragma once
+
+#include "settings/pages/common/PageRows.h"
+
+constexpr char DIAL_INPUT_METHODS[] = "123_Dial,abc,ABC,2aB";
+
+// False with a hosted PBX, which sees to the codes itself.
+bool HasOwnFeatureCodes();
+
+struct FeatureCodes
+{
+    // Creates both edits. Without own codes they get no rows, and only carry the stored codes from load to save.
+    void AddTo(PageRows& rows);
+    bool LacksOffCode() const;
+    // Refuses a missing off code and a malformed code of either kind.
+    bool Check(InputDataErrorInfo& info) const;
+
+    QLineEdit* on = nullptr;
+    QLineEdit* off = nullptr;
+};

@@ -1,0 +1,201 @@
+#include "platform/Config.h"
+#include "tests/support/PhoneTest.h"
+
+namespace {
+
+using test::Set;
+
+constexpr char SAVE_FAILED[] = "Save Config Failed, Please Retry!";
+
+std::string Stored(const std::string& key)
+{
+    return configParser_GetConfigString(key);
+}
+
+class Forwarding : public test::PhoneTest
+{
+protected:
+    static void Fill(const QString& label, const QString& text)
+    {
+        Select(label);
+        Type(text);
+    }
+
+    static void OpenBusyRuleOfSecondLine()
+    {
+        Set("Forward.PerLine", 1);
+        Open("CDlgCustomForward");
+        Keys("Down OK Down OK");
+    }
+
+    static bool WaitForNoteToEnd()
+    {
+        return test::WaitUntil([] { return Popup().isEmpty(); });
+    }
+};
+
+TEST_F(Forwarding, PhoneWideRuleSurvivesARestart)
+{
+    Open("CDlgCustomForwardOption");
+    EXPECT_EQ(Screen().title, "Call Forward");
+    Keys("Down Down OK");
+    EXPECT_EQ(Screen().softkeys.first(), "Back");
+    Keys("Right Down 4 2 Down Right F4");
+    EXPECT_EQ(Rows(), QStringList({"1.Always Forward=Off", "2.Busy Forward=Off", "3.No Answer Forward=On"}));
+
+    Restart();
+    Open("CDlgNoAnswerForward");
+    EXPECT_EQ(Rows(), QStringList({"1.No Answer Forward=On", "2.Forward To=42", "3.After Ring Times=18s",
+                                   "4.On Code=", "5.Off Code="}));
+}
+
+TEST_F(Forwarding, BadInputIsRefusedAtItsField)
+{
+    const struct
+    {
+        const char *target, *onCode, *offCode, *message, *field;
+    } cases[] = {
+        {"  ", "", "", "Forward to is invalid!", "2.Forward To"},
+        {"42", "*72", "", "Off code can't be empty!", "5.Off Code"},
+        {"42", "", "a&", "Off code is invalid!", "5.Off Code"},
+        {"42", "a&", "b&", "On code is invalid!", "4.On Code"},
+    };
+    Open("CDlgNoAnswerForward");
+    Keys("Right");
+    const test::WriteCounter writes;
+    for (const auto& input : cases) {
+        Fill("Forward To", input.target);
+        Fill("Off Code", input.offCode);
+        Fill("On Code", input.onCode);
+        Select("After Ring Times");
+        Keys("F4");
+        EXPECT_EQ(Popup(), input.message);
+        ASSERT_TRUE(WaitForNoteToEnd());
+        EXPECT_EQ(SelectedLabel(), input.field);
+    }
+    EXPECT_EQ(writes.Count(), 0);
+}
+
+TEST_F(Forwarding, RingTimesWithoutAnEntryCanBeReplaced)
+{
+    Set("Forward.NoAnswer.RingTimes", 25);
+    Open("CDlgNoAnswerForward");
+    EXPECT_EQ(Rows().value(2), "3.After Ring Times=6s");
+    Keys("Down Down Right Right Right Right Right F4");
+    EXPECT_EQ(Stored("Forward.NoAnswer.RingTimes"), "6");
+}
+
+TEST_F(Forwarding, RuleOfALineShowsInBothListsDespiteGapsInTheAccounts)
+{
+    Set("Account2.Active", 0);
+    Set("Account3.DisplayName", "");
+    OpenBusyRuleOfSecondLine();
+    Keys("Right Down 7 F4");
+    EXPECT_EQ(Screen().title, "Forward Option");
+    EXPECT_EQ(Rows().value(1), "2.Busy Forward=On");
+    Keys("F1");
+    EXPECT_EQ(Rows(), QStringList({"1.Alex Morgan=Off", "2.1003=On"}));
+    EXPECT_EQ(Stored("Account3.Forward.Busy.Target"), "7");
+}
+
+TEST_F(Forwarding, AllLinesSucceedsOnlyWhenEveryLineIsWritten)
+{
+    OpenBusyRuleOfSecondLine();
+    Keys("Right Down 7");
+    {
+        const test::FailingWrites failing("Account1.");
+        Keys("F1 OK");
+        EXPECT_EQ(Popup(), "Save Failed!");
+        ASSERT_TRUE(WaitForNoteToEnd());
+    }
+    EXPECT_EQ(Page(), "CDlgBusyForward");
+    EXPECT_EQ(Stored("Account3.Forward.Busy.Target"), "7");
+
+    const test::FailingReads unreadable("Account1.Forward");
+    Keys("F1 OK");
+    EXPECT_EQ(Popup(), "Success Saved!");
+    EXPECT_TRUE(test::WaitUntil([] { return Page() == "CDlgCustomForwardOption"; }));
+    EXPECT_EQ(Stored("Account1.Forward.Busy.Target"), "7");
+}
+
+TEST_F(Forwarding, AllLinesWritesNothingWhenDeclinedInvalidOrNeverLoaded)
+{
+    Set("Account1.Forward.Busy.Target", "7");
+    {
+        const test::FailingReads failing("Account2.Forward");
+        OpenBusyRuleOfSecondLine();
+    }
+    Keys("Right F1 Cancel");
+    EXPECT_EQ(Popup(), "");
+    Keys("F1 OK");
+    EXPECT_EQ(Popup(), "Forward to is invalid!");
+    Keys("Cancel 8 F1 OK");
+    EXPECT_EQ(Popup(), "Save Failed!");
+    EXPECT_EQ(Stored("Account1.Forward.Busy.Target"), "7");
+}
+
+TEST_F(Forwarding, PagesWriteOnlyChangesAndReportAFailedWrite)
+{
+    Set("Forward.Always.Target", "7");
+    const test::FailingWrites failing;
+    for (const char* page : {"CDlgAlwaysForward", "CDlgFWDInternational", "CDlgDoNotDisturb"}) {
+        Open(page);
+        Keys("F4");
+        EXPECT_EQ(Popup(), "") << page;
+        Open(page);
+        Keys("Right F4");
+        EXPECT_EQ(Popup(), SAVE_FAILED) << page;
+        ASSERT_TRUE(WaitForNoteToEnd());
+        EXPECT_EQ(Page(), page);
+    }
+}
+
+TEST_F(Forwarding, InternationalForwardingCanBeDisabled)
+{
+    Open("CDlgFWDInternational");
+    EXPECT_EQ(Rows(), QStringList("1.FWD International=Enabled"));
+    Keys("Right F4");
+    EXPECT_EQ(Stored("Forward.International.Enabled"), "0");
+}
+
+using DoNotDisturb = Forwarding;
+
+TEST_F(DoNotDisturb, HostedPbxCodesAreHiddenUncheckedAndKept)
+{
+    const std::string code(200, '&');
+    Set("BSFTActive", 1);
+    Set("Dnd.OnCode", code);
+    Open("CDlgDoNotDisturb");
+    EXPECT_EQ(Rows(), QStringList("1.Status=Off"));
+    Keys("Right F4");
+    EXPECT_EQ(Stored("Dnd.Enabled"), "1");
+    EXPECT_EQ(Stored("Dnd.OnCode"), code);
+}
+
+TEST_F(DoNotDisturb, ListSwitchesOneLineOrAll)
+{
+    Set("Account1.Dnd.OffCode", "*79");
+    Open("CDlgDNDCustom");
+    EXPECT_EQ(Screen().softkeys, QStringList({"Back", "All On", "", ""}));
+    Keys("F2 Down OK Right F4");
+    EXPECT_EQ(Rows(), QStringList({"1.Alex Morgan=On", "2.Sales Desk=Off", "3.Support Desk=On"}));
+    EXPECT_EQ(Screen().softkeys.value(1), "All Off");
+
+    const test::FailingReads failing("Account1.Dnd");
+    Keys("F2");
+    EXPECT_EQ(Popup(), SAVE_FAILED);
+    EXPECT_EQ(Stored("Account1.Dnd.OffCode"), "*79");
+    EXPECT_EQ(Stored("Account3.Dnd.Enabled"), "0");
+}
+
+TEST_F(DoNotDisturb, ListWithoutAccountsOffersOnlyBack)
+{
+    for (const char* key : {"Account1.Active", "Account2.Active", "Account3.Active"})
+        Set(key, 0);
+    Open("CDlgDNDCustom");
+    Keys("OK");
+    EXPECT_EQ(Page(), "CDlgDNDCustom");
+    EXPECT_EQ(Screen().softkeys, QStringList({"Back", "", "", ""}));
+}
+
+} // namespace
