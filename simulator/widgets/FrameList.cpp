@@ -26,6 +26,7 @@ CFrameListBase::CFrameListBase(QWidget* parent)
 {
     m_pScrollBar->setRange(0, 0);
     m_pScrollBar->setContextMenuPolicy(Qt::NoContextMenu);
+    m_pScrollBar->setAttribute(Qt::WA_OpaquePaintEvent, false); // The style draws no background for it.
     m_pScrollBar->hide();
     connect(m_pScrollBar, &QScrollBar::valueChanged, this, &CFrameListBase::PlaceRows);
 }

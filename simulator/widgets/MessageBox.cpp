@@ -14,6 +14,7 @@ namespace {
 constexpr int ICON_SIZE = 36;
 constexpr int ICON_GAP = 16;
 constexpr int TEXT_POINTS = 20;
+constexpr int MIN_TEXT_WIDTH = 180;
 constexpr int MIN_TEXT_HEIGHT = 60;
 constexpr int MAX_TEXT_HEIGHT = 280;
 constexpr int TEXT_FLAGS = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
@@ -69,10 +70,13 @@ bool CSPDlgMessageBox::eventFilter(QObject* target, QEvent* event)
 int CSPDlgMessageBox::LayOutContent(int top)
 {
     const int left = MARGIN + ICON_SIZE + ICON_GAP;
-    m_textRect = QRect(left, top + MARGIN, width() - left - MARGIN, MAX_TEXT_HEIGHT);
+    m_textRect = QRect(left, top + MARGIN, WIDTH - left - MARGIN, MAX_TEXT_HEIGHT);
     const QRect needed =
         QFontMetrics(sim::Font(TEXT_POINTS)).boundingRect(m_textRect, TEXT_FLAGS, ParseLangText(m_strText));
     m_textRect.setHeight(std::clamp(needed.height(), MIN_TEXT_HEIGHT, MAX_TEXT_HEIGHT));
+    if (!HasButton(BUTTON_OK))
+        m_textRect.setWidth(std::clamp(needed.width() + MARGIN, MIN_TEXT_WIDTH, m_textRect.width()));
+    resize(left + m_textRect.width() + MARGIN, height());
     m_iconRect = QRect(MARGIN, m_textRect.top(), ICON_SIZE, m_textRect.height());
     return m_textRect.height() + 2 * MARGIN;
 }
