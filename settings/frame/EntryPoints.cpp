@@ -1,12 +1,12 @@
 #include "settings/frame/EntryPoints.h"
 
-#include "platform/Config.h"
 #include "platform/Log.h"
 #include "platform/Menu.h"
 #include "platform/ResetAndReboot.h"
 #include "platform/VoiceMail.h"
 #include "platform/WindowStack.h"
 #include "settings/frame/DialogFactory.h"
+#include "settings/frame/PopupBoxManager.h"
 #include "settings/pages/common/Notes.h"
 
 namespace {
@@ -93,8 +93,7 @@ void SettingUI_ConfirmToReboot()
 int SettingUI_PopPasswordDlg(QObject* receiver, const char* slot, int account)
 {
     app_log(LOG_SETTINGS, LEVEL_DETAIL, "OpeartorShowDlgXSIPassword\n");
-    ShowNote(configParser_GetConfigInt("AllowSipAuth") == 1 ? "XSI access password is wrong !"
-                                                            : "Web access password is wrong !");
+    ShowWrongXSIPasswordNote(NOTE_MS);
     const int result = MsgBox_PopupUserPasswordBox({}, receiver, slot, account);
     app_log(LOG_SETTINGS, LEVEL_DETAIL, "ret is %d\n", result);
     return result;
