@@ -18,6 +18,8 @@ constexpr unsigned MSG_FILE_CHANGED = 0x10007;
 constexpr unsigned FILE_KINDS_WITH_PICTURES[] = {86, 88};
 constexpr int FILE_NAMED_IN_EXTRA_DATA = 1;
 
+constexpr int WITH_SUB_FOLDERS = 1;
+
 // The numbers by which the trace tells the warnings apart.
 enum WarningLine {
     LINE_ADD_FAILED = 153,
@@ -122,7 +124,7 @@ bool CBaseImageManager::LoadImageList(const char* path, bool byName)
 
     m_strImageFolder = path;
     chStringList files;
-    ETL_SubClass::etlFindFile(path, "*.png;*.jpg;*.bmp;*.gif", files, 1);
+    ETL_SubClass::etlFindFile(path, "*.png;*.jpg;*.bmp;*.gif", files, WITH_SUB_FOLDERS);
     for (const chString& file : files)
         LoadImage(file.c_str(), byName);
     return true;
@@ -189,7 +191,7 @@ __FastPixmap* CThemeManager::FindImage(const char* path)
 bool CThemeManager::LoadTheme(const char* folder)
 {
     if (!LoadImageList(folder, true)) {
-        Warn(LINE_THEME_FAILED, QString("Load Theme(%1) Fail!").arg(folder));
+        Warn(LINE_THEME_FAILED, QString::asprintf("Load Theme(%s) Fail!", folder));
         return false;
     }
     m_strThemePath = folder;
