@@ -10,6 +10,11 @@
 #include "settings/pages/account/DlgDoNotDisturb.h"
 #include "settings/pages/account/DlgFWDInternational.h"
 #include "settings/pages/account/ForwardRulePages.h"
+#include "settings/pages/network/DlgIPModeStatus.h"
+#include "settings/pages/network/DlgStatusAccounts.h"
+#include "settings/pages/network/DlgStatusGeneral.h"
+#include "settings/pages/network/DlgStatusNetwork.h"
+#include "settings/pages/network/DlgStatusPhone.h"
 
 namespace {
 
@@ -35,4 +40,10 @@ void SettingUI_RegisterDlgClass()
     Register<CDlgFWDInternational>();
     Register<CDlgDoNotDisturb>();
     Register<CDlgDNDCustom>();
+
+    Register<CDlgIPModeStatus>();
+    Register<CDlgStatusAccounts>();
+    Register<CDlgStatusGeneral>();
+    Register<CDlgStatusNetwork>();
+    Register<CDlgStatusPhone>();
 }

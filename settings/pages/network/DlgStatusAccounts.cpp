@@ -1,0 +1,92 @@
+#include "settings/pages/network/DlgStatusAccounts.h"
+
+#include "UICommon/UIKernel/LanguageHelper.h"
+#include "platform/Status.h"
+#include "platform/WindowStack.h"
+
+namespace {
+
+constexpr std::string_view strActionFromStatus = "OpenSubPage(status_accounts)";
+
+// Null for an account that is not listed or has no name.
+const AccountStatusData* FindNamedAccount(const AccountStatusListData& list, int accountId)
+{
+    for (const AccountStatusData& account : list.accounts) {
+        if (account.accountId == accountId)
+            return account.label.empty() ? nullptr : &account;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+CDlgStatusAccounts::CDlgStatusAccounts(QWidget* parent) : CStatusPage(parent)
+{
+    SetWindowTitle(TranslateText("Status"));
+    for (QLabel*& state : m_states)
+        state = CreateLabel();
+}
+
+void CDlgStatusAccounts::UpdateWnd()
+{
+    LoadPageData();
+    CStatusPage::UpdateWnd();
+}
+
+bool CDlgStatusAccounts::LoadPageData()
+{
+    const bool readOnly = m_strSubPageAction == strActionFromStatus;
+    if (readOnly)
+        DisablePressEffect();
+    else
+        SetListHasPressEffect(true);
+
+    AccountStatusListData list;
+    const bool known =
+        NS_SETTING::CStatusController::GetInstance()->GetPhoneAccountStatus(&list) && !list.accounts.empty();
+
+    QVector<QWidgetPair> rows;
+    for (int id = 0; id < MAX_ACCOUNT_NUM; ++id) {
+        const AccountStatusData* account = known ? FindNamedAccount(list, id) : nullptr;
+        m_states[id]->setText(account ? StateText(account->state) : QString());
+
+        QWidgetPair row;
+        row.label = '(' + (account ? QString::fromStdString(account->label) : TranslateText("Empty")) + ')';
+        row.widget = known ? m_states[id] : nullptr;
+        if (!readOnly) {
+            row.action = ACTION_ENTER;
+            row.itemType = ITEM_MENU;
+        }
+        rows.append(row);
+    }
+    AddWidget(rows, true);
+    return known;
+}
+
+bool CDlgStatusAccounts::OnAction(const QString& action)
+{
+    if (action != ACTION_ENTER)
+        return false;
+    OnEnterAction();
+    return true;
+}
+
+void CDlgStatusAccounts::OnEnterAction()
+{
+    if (const int accountId = m_pFrameList->GetSelectDataIndex(); accountId >= 0)
+        BaseUI_CreateSubPage(SubMenuData("OpenSubPage(account_" + std::to_string(accountId + 1) + ')'));
+}
+
+QString CDlgStatusAccounts::StateText(int state)
+{
+    return NameOf(state, {{"Unknown", ACCOUNT_UNKNOWN},
+                          {"Disabled", ACCOUNT_DISABLED},
+                          {"Registering", ACCOUNT_REGISTERING},
+                          {"Registered", ACCOUNT_REGISTERED},
+                          {"Register fail", ACCOUNT_REGISTER_FAILED},
+                          {"Unregistered", ACCOUNT_UNREGISTERED},
+                          {"System default account", ACCOUNT_SYSTEM_DEFAULT},
+                          {"Inexitstence", ACCOUNT_NONEXISTENT},
+                          {"Unregistering", ACCOUNT_UNREGISTERING},
+                          {"Exit", ACCOUNT_EXITED}});
+}

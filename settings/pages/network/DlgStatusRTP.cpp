@@ -1,0 +1,3 @@
+#include "settings/pages/network/DlgStatusRTP.h"
+
+CDlgStatusRTP::CDlgStatusRTP(QWidget* parent) : CStatusPage(parent) {}
