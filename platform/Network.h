@@ -27,6 +27,56 @@ struct NetworkWanStaticIpData
     std::string secondaryDns;
 };
 
+struct NetworkWanPppoeData
+{
+    std::string user;
+    std::string password;
+};
+
+struct NetworkVlanData
+{
+    int wanVid = 0;
+    int pcVid = 0;
+    int wanPriority = 0;
+    int pcPriority = 0;
+    bool wanEnabled = false;
+    bool pcEnabled = false;
+};
+
+struct NetworkVpnData
+{
+    bool active = false;
+};
+
+enum Network802DotxModeType : int { DOT1X_UNKNOWN = -1, DOT1X_DISABLED, DOT1X_MD5, DOT1X_TLS, DOT1X_PEAP, DOT1X_TTLS };
+
+struct Network802Dot1xData
+{
+    std::string identity;
+    std::string password;
+    Network802DotxModeType mode = DOT1X_UNKNOWN;
+};
+
+enum PC_PORT_MODE : int { PC_PORT_BRIDGE = 0, PC_PORT_ROUTER = 1 };
+
+// The PC port while it works as a router.
+struct NetworkRouterData
+{
+    std::string address;
+    std::string mask;
+    bool dhcpServer = true;
+    std::string dhcpStart;
+    std::string dhcpEnd;
+};
+
+struct NetworkWebServerData
+{
+    bool http = false;
+    bool https = false;
+    std::string httpPort;
+    std::string httpsPort;
+};
+
 // The phone's MAC address, with the separator between its bytes unless that is 0. Null or empty when none is known.
 // The text is valid until the next call.
 const char* netGetMACText(char separator, int port);
@@ -49,6 +99,24 @@ public:
     [[nodiscard]] bool SetWanStaticData(const NetworkWanStaticIpData& data);
     [[nodiscard]] bool GetWanStaticIPv6Data(NetworkWanStaticIpData* out) const;
     [[nodiscard]] bool SetWanStaticIPv6Data(const NetworkWanStaticIpData& data);
+
+    [[nodiscard]] bool GetWanPppoeData(NetworkWanPppoeData* out) const;
+    [[nodiscard]] bool SetWanPppoeData(const NetworkWanPppoeData& data);
+    [[nodiscard]] bool GetVlanData(NetworkVlanData* out) const;
+    [[nodiscard]] bool SetVlanData(const NetworkVlanData& data);
+    [[nodiscard]] bool GetVpnData(NetworkVpnData* out) const;
+    [[nodiscard]] bool SetVpnData(const NetworkVpnData& data);
+    [[nodiscard]] bool Get802Dot1xData(Network802Dot1xData* out) const;
+    [[nodiscard]] bool Set802Dot1xData(const Network802Dot1xData& data);
+    [[nodiscard]] bool GetRouterData(NetworkRouterData* out) const;
+    [[nodiscard]] bool SetRouterData(const NetworkRouterData* data);
+    [[nodiscard]] bool GetWebServerData(NetworkWebServerData* out) const;
+    [[nodiscard]] bool SetWebServerData(const NetworkWebServerData& data);
+
+    bool IsOpenVPNConfigExist() const;
+    // A PC_PORT_MODE.
+    int GetPCPortMode() const;
+    [[nodiscard]] bool SetPCPortMode(int mode);
 };
 
 } // namespace NS_SETTING

@@ -2,19 +2,27 @@
 #include "settings/frame/EntryPoints.h"
 
 #include "settings/pages/account/DlgCallWaiting.h"
-#include "settings/pages/dsskey/CDlgDssKey.h"
-#include "settings/pages/dsskey/CDlgDsskeyFrame.h"
 #include "settings/pages/account/DlgCustomForward.h"
 #include "settings/pages/account/DlgCustomForwardOption.h"
 #include "settings/pages/account/DlgDNDCustom.h"
 #include "settings/pages/account/DlgDoNotDisturb.h"
 #include "settings/pages/account/DlgFWDInternational.h"
 #include "settings/pages/account/ForwardRulePages.h"
+#include "settings/pages/dsskey/CDlgDssKey.h"
+#include "settings/pages/dsskey/CDlgDsskeyFrame.h"
 #include "settings/pages/network/DlgIPModeStatus.h"
+#include "settings/pages/network/DlgNetworkDHCPServer.h"
+#include "settings/pages/network/DlgNetworkRouter.h"
+#include "settings/pages/network/DlgNetworkWANPort.h"
+#include "settings/pages/network/DlgNetworkWebServer.h"
+#include "settings/pages/network/DlgNetworkX_Mode.h"
+#include "settings/pages/network/DlgNetwork_VLAN.h"
+#include "settings/pages/network/DlgNetwork_VPN.h"
 #include "settings/pages/network/DlgStatusAccounts.h"
 #include "settings/pages/network/DlgStatusGeneral.h"
 #include "settings/pages/network/DlgStatusNetwork.h"
 #include "settings/pages/network/DlgStatusPhone.h"
+#include "settings/pages/network/DlgWanPortOption.h"
 
 namespace {
 
@@ -30,6 +38,14 @@ void Register()
 void SettingUI_RegisterDlgClass()
 {
     Register<CDlgCallWaiting>();
+    Register<CDlgWanPortOption>();
+    Register<CDlgNetworkWANPort>();
+    Register<CDlgNetwork_VPN>();
+    Register<CDlgNetworkX_Mode>();
+    Register<CDlgNetworkWebServer>();
+    Register<CDlgNetwork_VLAN>();
+    Register<CDlgNetworkRouter>();
+    Register<CDlgNetworkDHCPServer>();
     Register<CDlgDsskeyFrame>();
     Register<CDlgDssKey>();
     Register<CDlgAlwaysForward>();

@@ -96,6 +96,12 @@ protected:
              }});
     }
 
+    // Shows something of the record that the page does not edit.
+    void Display(std::function<void(const Record&)> show)
+    {
+        m_fields.push_back({std::move(show), [](Record&) { return false; }});
+    }
+
     // Any other kind of editor: show(value) fills it, and get() reads it.
     template <typename Value, typename Show, typename Get>
     void Bind(Value Record::*member, Show show, Get get)

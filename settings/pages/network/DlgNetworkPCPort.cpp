@@ -1,0 +1,69 @@
+#include "settings/pages/network/DlgNetworkPCPort.h"
+
+#include "UICommon/UIKernel/LanguageHelper.h"
+
+namespace {
+constexpr char REFRESH_SOFTKEY[] = "Refresh_Softkey";
+}
+
+CDlgNetworkPCPort::CDlgNetworkPCPort(QWidget* parent) : CRouterForm(parent, "2aB")
+{
+    InitData();
+}
+
+void CDlgNetworkPCPort::InitData()
+{
+    m_pType = PageRows(this).CreateChoice({{"Bridge", PC_PORT_BRIDGE}, {"Router", PC_PORT_ROUTER}});
+    connect(m_pType, qOverload<int>(&QComboBox::currentIndexChanged), this, &CDlgNetworkPCPort::OnCmbTypeChanged);
+}
+
+void CDlgNetworkPCPort::OnCmbTypeChanged(int /*index*/)
+{
+    PageRows rows(this);
+    rows.Add("Type", m_pType).action = REFRESH_SOFTKEY;
+    if (ChosenMode() == PC_PORT_ROUTER)
+        AddRouterRows(rows, REFRESH_SOFTKEY);
+    rows.Show();
+}
+
+bool CDlgNetworkPCPort::LoadPageData()
+{
+    m_iStoredMode = Network().GetPCPortMode();
+    m_pType->setCurrentIndex(m_pType->findData(m_iStoredMode));
+    OnCmbTypeChanged(m_pType->currentIndex());
+    return CRouterForm::LoadPageData();
+}
+
+bool CDlgNetworkPCPort::IsStatusChanged()
+{
+    return ChosenMode() != m_iStoredMode || (ChosenMode() == PC_PORT_ROUTER && CRouterForm::IsStatusChanged());
+}
+
+bool CDlgNetworkPCPort::IsInputDataValid(InputDataErrorInfo& info)
+{
+    if (ChosenMode() != PC_PORT_ROUTER || CRouterForm::IsInputDataValid(info))
+        return true;
+    info.message = CLanguageHelper().ParseLangText(info.message); // With no language loaded, it stays English.
+    return false;
+}
+
+bool CDlgNetworkPCPort::SavePageData()
+{
+    const int mode = ChosenMode();
+    const bool switching = mode != m_iStoredMode;
+    NetworkRouterData stored;
+    if (mode == PC_PORT_ROUTER &&
+        !(switching ? ReadStored(stored) || SaveFailed(m_iNoteMs) : ReadForComparison(stored)))
+        return false;
+    if (switching && !Network().SetPCPortMode(mode))
+        return SaveFailed(m_iNoteMs);
+    m_iStoredMode = mode;
+    return (mode != PC_PORT_ROUTER || SaveOver(stored)) && (!switching || NetworkChanged());
+}
+
+bool CDlgNetworkPCPort::OnAction(const QString& action)
+{
+    if (action == REFRESH_SOFTKEY)
+        emit RefreshSoftkey();
+    return CRouterForm::OnAction(action);
+}

@@ -1,0 +1,42 @@
+// The pages that edit a part of the router record.
+#pragma once
+
+#include "settings/pages/network/NetworkPage.h"
+
+class CRouterRecordPage : public CNetworkPage<NetworkRouterData>
+{
+public:
+    explicit CRouterRecordPage(QWidget* parent);
+
+    bool LoadPageData() override;
+    bool IsStatusChanged() override;
+    bool SavePageData() override;
+
+protected:
+    QLineEdit* CreateAddress(std::string NetworkRouterData::*member, const char* firstInputMethod = "123");
+    // Says so when it fails.
+    bool ReadForComparison(NetworkRouterData& stored) const;
+    bool ReadRecord(NetworkRouterData& record) const override { return Network().GetRouterData(&record); }
+    bool WriteRecord(const NetworkRouterData& record) override { return Network().SetRouterData(&record); }
+};
+
+// The router's address and mask, and the link to its DHCP server. It is reloaded when the user comes back to it.
+class CRouterForm : public CRouterRecordPage
+{
+public:
+    CRouterForm(QWidget* parent, const char* firstInputMethod);
+
+    bool IsInputDataValid(InputDataErrorInfo& info) override;
+    bool OnAction(const QString& action) override;
+
+protected:
+    // Returns the row of the DHCP server.
+    QWidgetPair& AddRouterRows(PageRows& rows, const char* editAction) const;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QLineEdit* m_pAddress;
+    QLineEdit* m_pMask;
+    QLabel* m_pDhcpState;
+    bool m_bShownBefore = false;
+};

@@ -1,0 +1,145 @@
+#include "settings/frame/MainWnd.h"
+#include "settings/frame/NetworkChangeObject.h"
+#include "simulator/shell/Shell.h"
+#include "tests/support/PhoneTest.h"
+
+namespace {
+
+class NetworkPages : public test::PhoneTest
+{
+protected:
+    static bool RebootPending() { return GetNetworkChangeObjectInstance()->GetNetworkChangeFlag(); }
+
+    static void Fill(const QString& label, const QString& text)
+    {
+        Select(label);
+        Type(text);
+    }
+
+    // Saves, and expects the message with the focus on that row.
+    static void ExpectRefusal(const QString& message, const QString& label)
+    {
+        Keys("F4");
+        EXPECT_EQ(Popup(), message);
+        Keys("OK");
+        EXPECT_TRUE(SelectedLabel().endsWith(label)) << message.toStdString();
+    }
+};
+
+} // namespace
+
+TEST_F(NetworkPages, AStaticAddressIsCheckedStoredAndAppliedByOneReboot)
+{
+    Open("CDlgWanPortOption");
+    Keys("Down OK Left");
+    Fill("2.IP", "10.1.1.256");
+    ExpectRefusal("IP address is invalid!", "2.IP");
+    Type(" 10.1.1.5 ");
+    Fill("Subnet Mask", "255.0.255.0");
+    ExpectRefusal("IPv4 Subnet mask is invalid!", "Subnet Mask");
+    Type("255.255.0.0");
+    Fill("Gateway", "10.1.1.1");
+    Keys("F4 Cancel");
+
+    const int reboots = sim::RebootCount();
+    test::Do([] { QMetaObject::invokeMethod(GetMainWndInstance(), "CheckStateTimer"); });
+    EXPECT_TRUE(test::WaitUntil([&] { return sim::RebootCount() == reboots + 1; }));
+    EXPECT_FALSE(RebootPending());
+    Open("CDlgWanPortOption");
+    Keys("Down OK");
+    EXPECT_EQ(Rows().mid(0, 2), QStringList({"1.Type=Static IP", "2.IP=10.1.1.5"}));
+    Keys("Cancel Down OK");
+    EXPECT_EQ(Rows(), QStringList("1.Type=DHCP"));
+}
+
+TEST_F(NetworkPages, AnUntouchedSaveWritesNothingEvenForValuesWithoutAnEntry)
+{
+    test::Set("Network.Dot1x.Mode", 9);
+    test::Set("Network.PcPortMode", 9);
+    const test::WriteCounter writes;
+    for (const char* page :
+         {"CDlgWanPortOption", "CDlgNetworkWANPort", "CDlgNetwork_VLAN", "CDlgNetwork_VPN", "CDlgNetworkX_Mode",
+          "CDlgNetworkWebServer", "CDlgNetworkDHCPServer", "CDlgNetworkPCPort"}) {
+        Open(page);
+        EXPECT_FALSE(Rows().isEmpty()) << page;
+        Keys("F4");
+        EXPECT_EQ(Page(), "") << page;
+    }
+    EXPECT_EQ(writes.Count(), 0);
+    EXPECT_FALSE(RebootPending());
+}
+
+TEST_F(NetworkPages, AChangeIsStoredOrElseReportedAndKept)
+{
+    test::Set("Sim.VpnConfig", 1);
+    for (const char* page : {"CDlgWanPortOption", "CDlgNetwork_VLAN", "CDlgNetwork_VPN", "CDlgNetworkX_Mode",
+                             "CDlgNetworkWebServer", "CDlgNetworkDHCPServer", "CDlgNetworkPCPort"}) {
+        Open(page);
+        Keys("Right");
+        const QStringList changed = Rows();
+        {
+            const test::FailingWrites failing;
+            Keys("F4");
+            EXPECT_EQ(Popup(), "Save Config Failed, Please Retry!") << page;
+            EXPECT_FALSE(RebootPending()) << page;
+        }
+        Keys("OK F4");
+        EXPECT_TRUE(RebootPending()) << page;
+        Restart();
+        Open(page);
+        EXPECT_EQ(Rows(), changed) << page;
+    }
+}
+
+TEST_F(NetworkPages, VlanKeepsTheOtherPortAndGivesWayToPppoe)
+{
+    test::Set("Network.Vlan.WanEnabled", 1);
+    Open("OpenSubPage(network_vlan_pc)");
+    Fill("VID Number", "4095");
+    ExpectRefusal("VID number should be 1-4094!", "VID Number");
+    Type("77");
+    {
+        const test::FailingReads failing("Network.Vlan");
+        ExpectRefusal("Save Config Failed, Please Retry!", "VID Number");
+    }
+    Keys("F4");
+    EXPECT_EQ(sim::Store().GetInt("Network.Vlan.PcVid"), 77);
+    EXPECT_EQ(sim::Store().GetInt("Network.Vlan.WanEnabled"), 1);
+
+    Open("CDlgWanPortOption");
+    Keys("Down OK Right");
+    ExpectRefusal("PPPoEUser is invalid!", "PPPoE User");
+    Type("me");
+    Keys("F4");
+    EXPECT_EQ(sim::Store().GetInt("Network.Vlan.WanEnabled"), 0);
+    Open("OpenSubPage(network_vlan_wan)");
+    Keys("Right");
+    ExpectRefusal("VLAN unsupported in PPPoE!", "WAN Port VLAN");
+}
+
+TEST_F(NetworkPages, TheRouterPageFollowsItsDhcpServerAndSwitchesTheMode)
+{
+    Open("CDlgNetworkRouter");
+    Keys("Up OK");
+    Fill("End IP", "x");
+    ExpectRefusal("Invalid DHCP End IP Address!", "End IP");
+    Keys("Down Right F4");
+    EXPECT_EQ(Rows().value(2), "3.DHCP Server=Disabled");
+
+    test::Set("Network.Router.DhcpServer", 1);
+    Fill("1.IP", " 10.9.0.1");
+    Keys("F4");
+    EXPECT_EQ(sim::Store().Get("Network.Router.Address"), "10.9.0.1");
+    EXPECT_EQ(sim::Store().GetInt("Network.Router.DhcpServer"), 1);
+    EXPECT_EQ(sim::Store().GetInt("Network.PcPortMode"), 1);
+}
+
+TEST_F(NetworkPages, VpnNeedsItsFileAndTheWebServerItsPorts)
+{
+    Open("CDlgNetwork_VPN");
+    Keys("Right");
+    ExpectRefusal("Please upload VPN config file firstly!", "VPN Active");
+    Open("CDlgNetworkWebServer");
+    Fill("Https Port", "65536");
+    ExpectRefusal("Https port should be 1-65535!", "Https Port");
+}
