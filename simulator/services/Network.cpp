@@ -8,7 +8,7 @@
 namespace {
 
 constexpr char IP_MODE_KEY[] = "Network.IPMode";
-constexpr char MAC_KEY[] = "Sim.Device.MAC";
+constexpr char MAC_KEY[] = "Device.MAC";
 
 const sim::Record<NetworkWanTypeData> WAN_TYPE("", {{"Type", &NetworkWanTypeData::type}});
 const sim::Record<NetworkWanStaticIpData> STATIC_IP("Static",

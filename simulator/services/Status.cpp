@@ -11,10 +11,10 @@ const sim::Record<PhoneNetworkStatusData> LEASE("Lease", {{"Address", &PhoneNetw
                                                           {"PrimaryDns", &PhoneNetworkStatusData::primaryDns},
                                                           {"SecondaryDns", &PhoneNetworkStatusData::secondaryDns}});
 
-const sim::Record<PhoneStatusData> DEVICE("Sim.Device", {{"Model", &PhoneStatusData::model},
-                                                         {"Hardware", &PhoneStatusData::hardware},
-                                                         {"Firmware", &PhoneStatusData::firmware},
-                                                         {"ProductId", &PhoneStatusData::productId}});
+const sim::Record<PhoneStatusData> DEVICE("Device", {{"Model", &PhoneStatusData::model},
+                                                     {"Hardware", &PhoneStatusData::hardware},
+                                                     {"Firmware", &PhoneStatusData::firmware},
+                                                     {"ProductId", &PhoneStatusData::productId}});
 
 const NS_SETTING::CNetworkController& Network()
 {

@@ -99,7 +99,7 @@ TEST_F(DeviceCertificate, AnyOtherIsNotInstalled)
 
 TEST_F(DeviceCertificate, TheEmptyNameDoesNotMatchAnUnknownMac)
 {
-    test::Set("Sim.Device.MAC", "");
+    test::Set("Device.MAC", "");
     EXPECT_EQ(StatusWith(Issue("", m_device, m_authority)), "Not Installed");
 }
 

@@ -1,5 +1,6 @@
 #include "platform/Status.h"
 #include "platform/SubPage.h"
+#include "platform/Users.h"
 #include "platform/WindowStack.h"
 #include "tests/support/PhoneTest.h"
 
@@ -114,6 +115,24 @@ TEST_F(StatusPages, AccountsAreReadAnewAtEachUpdate)
     EXPECT_EQ(Rows()[0], "1.(Reception)=Register fail");
     EXPECT_EQ(page->GetCurrentIndex(), 1);
     EXPECT_EQ(page->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly).size(), labels);
+}
+
+TEST_F(StatusPages, AnAccountLinkAsksForItsAccountsPage)
+{
+    Open("status_account_links");
+    CDlgBaseSubPage* page = PageOf("CDlgStatusAccounts");
+    ASSERT_TRUE(page);
+    // The shell logs what it refuses to open.
+    ASSERT_TRUE(Setting_SetUserMode(USER_MODE_USER));
+    const test::LogCapture log;
+
+    page->GetFrameList()->SelectByIndex(-1);
+    page->OnAction("enter");
+    EXPECT_FALSE(log.Contains("account_"));
+
+    page->GetFrameList()->SelectByIndex(MAX_ACCOUNT_NUM - 1);
+    Keys("OK");
+    EXPECT_TRUE(log.Contains("OpenSubPage(account_16)"));
 }
 
 } // namespace
