@@ -97,6 +97,15 @@ TEST_F(CallFeaturePages, TouchChangesAndSavesThem)
     Tap(661, 87);
     Tap(580, 435);
     EXPECT_EQ(Stored("Intercom.Allow"), "0");
+
+    Open("CDlgGeneral");
+    Tap(600, 87);
+    EXPECT_EQ(Popup(), "1.Key As Send");
+    Tap(238, 275);
+    Tap(512, 335);
+    EXPECT_EQ(Rows().value(0), "1.Key As Send=Key *");
+    Tap(580, 435);
+    EXPECT_EQ(Stored("General.KeyAsSend"), "2");
 }
 
 TEST_F(CallFeaturePages, AFailedWriteKeepsThePageAndWhatWasEntered)
