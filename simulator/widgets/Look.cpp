@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QPixmapCache>
 
 namespace {
 
@@ -74,15 +75,56 @@ void sim::DrawFittedText(QPainter& painter, const QRect& rect, int alignment, co
     painter.restore();
 }
 
+void sim::DrawLargeText(QPainter& painter, const QRect& rect, int alignment, const QString& markedText)
+{
+    if (markedText.isEmpty() || rect.isEmpty())
+        return;
+    const QString key = QString("text %1x%2 %3 %4 %5 %6")
+                            .arg(rect.width())
+                            .arg(rect.height())
+                            .arg(alignment)
+                            .arg(painter.pen().color().rgba())
+                            .arg(painter.font().key(), ParseLangText(markedText));
+    QPixmap text;
+    if (!QPixmapCache::find(key, &text)) {
+        text = QPixmap(rect.size());
+        text.fill(Qt::transparent);
+        QPainter drawing(&text);
+        drawing.setPen(painter.pen());
+        drawing.setFont(painter.font());
+        DrawFittedText(drawing, QRect(QPoint(), rect.size()), alignment, markedText);
+        drawing.end();
+        QPixmapCache::insert(key, text);
+    }
+    painter.drawPixmap(rect.topLeft(), text);
+}
+
+// Smooth rounded corners are slow to draw, and every row, field and switch has them: each panel is drawn once.
 void sim::DrawPanel(QPainter& painter, const QRect& rect, const QColor& fill, const QColor& outline, int width)
 {
-    const qreal inset = outline.isValid() ? width / 2.0 : 0;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(outline.isValid() ? QPen(outline, width) : Qt::NoPen);
-    painter.setBrush(fill);
-    painter.drawRoundedRect(QRectF(rect).adjusted(inset, inset, -inset, -inset), CORNER_RADIUS, CORNER_RADIUS);
-    painter.restore();
+    if (rect.isEmpty())
+        return;
+    const QString key = QString("panel %1x%2 %3 %4 %5")
+                            .arg(rect.width())
+                            .arg(rect.height())
+                            .arg(fill.rgba())
+                            .arg(outline.isValid() ? outline.rgba() : 0)
+                            .arg(outline.isValid() ? width : 0);
+    QPixmap panel;
+    if (!QPixmapCache::find(key, &panel)) {
+        panel = QPixmap(rect.size());
+        panel.fill(Qt::transparent);
+        QPainter drawing(&panel);
+        const qreal inset = outline.isValid() ? width / 2.0 : 0;
+        drawing.setRenderHint(QPainter::Antialiasing);
+        drawing.setPen(outline.isValid() ? QPen(outline, width) : Qt::NoPen);
+        drawing.setBrush(fill);
+        drawing.drawRoundedRect(QRectF(QPointF(), rect.size()).adjusted(inset, inset, -inset, -inset), CORNER_RADIUS,
+                                CORNER_RADIUS);
+        drawing.end();
+        QPixmapCache::insert(key, panel);
+    }
+    painter.drawPixmap(rect.topLeft(), panel);
 }
 
 void sim::DrawPicture(QPainter& painter, const QRect& rect, const std::string& path)
