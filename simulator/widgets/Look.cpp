@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPixmapCache>
+#include <qdrawutil.h>
+
+#include <cmath>
 
 namespace {
 
@@ -99,32 +102,42 @@ void sim::DrawLargeText(QPainter& painter, const QRect& rect, int alignment, con
     painter.drawPixmap(rect.topLeft(), text);
 }
 
-// Smooth rounded corners are slow to draw, and every row, field and switch has them: each panel is drawn once.
+// Smooth rounded corners are slow to draw, and every row, field and switch has them. So a small panel is drawn once
+// for each look, and stretched between its corners to any size.
 void sim::DrawPanel(QPainter& painter, const QRect& rect, const QColor& fill, const QColor& outline, int width)
 {
     if (rect.isEmpty())
         return;
+    const int lineWidth = outline.isValid() ? width : 0;
+    const int margin = static_cast<int>(std::ceil(CORNER_RADIUS)) + lineWidth + 1;
+    const QSize size(std::min(rect.width(), 2 * margin + 1), std::min(rect.height(), 2 * margin + 1));
     const QString key = QString("panel %1x%2 %3 %4 %5")
-                            .arg(rect.width())
-                            .arg(rect.height())
+                            .arg(size.width())
+                            .arg(size.height())
                             .arg(fill.rgba())
                             .arg(outline.isValid() ? outline.rgba() : 0)
-                            .arg(outline.isValid() ? width : 0);
+                            .arg(lineWidth);
     QPixmap panel;
     if (!QPixmapCache::find(key, &panel)) {
-        panel = QPixmap(rect.size());
+        panel = QPixmap(size);
         panel.fill(Qt::transparent);
         QPainter drawing(&panel);
-        const qreal inset = outline.isValid() ? width / 2.0 : 0;
+        const qreal inset = lineWidth / 2.0;
         drawing.setRenderHint(QPainter::Antialiasing);
         drawing.setPen(outline.isValid() ? QPen(outline, width) : Qt::NoPen);
         drawing.setBrush(fill);
-        drawing.drawRoundedRect(QRectF(QPointF(), rect.size()).adjusted(inset, inset, -inset, -inset), CORNER_RADIUS,
+        drawing.drawRoundedRect(QRectF(QPointF(), size).adjusted(inset, inset, -inset, -inset), CORNER_RADIUS,
                                 CORNER_RADIUS);
         drawing.end();
         QPixmapCache::insert(key, panel);
     }
-    painter.drawPixmap(rect.topLeft(), panel);
+    if (size == rect.size()) {
+        painter.drawPixmap(rect.topLeft(), panel);
+        return;
+    }
+    const int horizontal = std::min(margin, size.width() / 2);
+    const int vertical = std::min(margin, size.height() / 2);
+    qDrawBorderPixmap(&painter, rect, QMargins(horizontal, vertical, horizontal, vertical), panel);
 }
 
 void sim::DrawPicture(QPainter& painter, const QRect& rect, const std::string& path)
