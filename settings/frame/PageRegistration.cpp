@@ -1,12 +1,16 @@
 #include "settings/frame/DialogFactory.h"
 #include "settings/frame/EntryPoints.h"
 
+#include "settings/pages/account/DlgAccount.h"
 #include "settings/pages/account/DlgCallWaiting.h"
 #include "settings/pages/account/DlgCustomForward.h"
 #include "settings/pages/account/DlgCustomForwardOption.h"
 #include "settings/pages/account/DlgDNDCustom.h"
+#include "settings/pages/account/DlgDefaultAccount.h"
 #include "settings/pages/account/DlgDoNotDisturb.h"
 #include "settings/pages/account/DlgFWDInternational.h"
+#include "settings/pages/account/DlgSetVoiceMail.h"
+#include "settings/pages/account/DlgViewVoiceMail.h"
 #include "settings/pages/account/ForwardRulePages.h"
 #include "settings/pages/dsskey/CDlgDssKey.h"
 #include "settings/pages/dsskey/CDlgDsskeyFrame.h"
@@ -38,6 +42,10 @@ void Register()
 void SettingUI_RegisterDlgClass()
 {
     Register<CDlgCallWaiting>();
+    Register<CDlgAccount>();
+    Register<CDlgDefaultAccount>();
+    Register<CDlgSetVoiceMail>();
+    Register<CDlgViewVoiceMail>();
     Register<CDlgWanPortOption>();
     Register<CDlgNetworkWANPort>();
     Register<CDlgNetwork_VPN>();
