@@ -11,9 +11,8 @@ using NS_SETTING::CAdvancedCallFeatureController;
 
 namespace {
 
-// The entry that stands in for the accounts when they cannot be read.
-constexpr int UNKNOWN_ACCOUNTS = -1;
-constexpr int NO_ACCOUNT_CHOSEN = -2;
+// The id of the entry that stands in for the accounts when they cannot be read.
+constexpr int NO_ACCOUNT = -1;
 
 } // namespace
 
@@ -27,8 +26,9 @@ void CDlgDefaultAccount::InitData()
     PageRows rows(this);
     m_pAccounts = rows.AddChoice("Default Account", {});
     AccountItemListData accounts;
-    if (!CAdvancedCallFeatureController::GetInstance()->GetValidAccountList(&accounts)) {
-        m_pAccounts->addItem(TranslateText("No Account"), UNKNOWN_ACCOUNTS);
+    m_bAccountsRead = CAdvancedCallFeatureController::GetInstance()->GetValidAccountList(&accounts);
+    if (!m_bAccountsRead) {
+        m_pAccounts->addItem(TranslateText("No Account"), NO_ACCOUNT);
     } else {
         for (const AccountData& account : accounts) {
             if (!account.accountName.empty())
@@ -40,7 +40,7 @@ void CDlgDefaultAccount::InitData()
 
 int CDlgDefaultAccount::ChosenAccountId() const
 {
-    return m_pAccounts->currentIndex() < 0 ? NO_ACCOUNT_CHOSEN : m_pAccounts->currentData().toInt();
+    return m_pAccounts->currentIndex() < 0 ? NO_ACCOUNT : m_pAccounts->currentData().toInt();
 }
 
 bool CDlgDefaultAccount::LoadPageData()
@@ -57,12 +57,11 @@ bool CDlgDefaultAccount::IsStatusChanged()
     return chosen >= 0 && chosen != CAdvancedCallFeatureController::GetInstance()->GetDefaultAccountID();
 }
 
-// With no account to choose from, nothing is stored; an unreadable list of accounts is a failure.
+// Without an account chosen nothing is stored. Without the accounts read that is a failure.
 bool CDlgDefaultAccount::SavePageData()
 {
-    const int chosen = ChosenAccountId();
-    if (chosen == UNKNOWN_ACCOUNTS)
+    if (!m_bAccountsRead)
         return SaveFailed();
-    return chosen == NO_ACCOUNT_CHOSEN || CAdvancedCallFeatureController::GetInstance()->SetDefaultAccount(chosen) ||
-           SaveFailed();
+    const int chosen = ChosenAccountId();
+    return chosen < 0 || CAdvancedCallFeatureController::GetInstance()->SetDefaultAccount(chosen) || SaveFailed();
 }

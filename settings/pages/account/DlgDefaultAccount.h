@@ -22,4 +22,5 @@ private:
     int ChosenAccountId() const;
 
     QComboBox* m_pAccounts = nullptr;
+    bool m_bAccountsRead = false;
 };
