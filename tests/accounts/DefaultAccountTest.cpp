@@ -35,6 +35,19 @@ TEST_F(DefaultAccount, ListsTheValidAccountsAndStoresTheChoice)
     EXPECT_EQ(Rows(), QStringList{"1.Default Account=1004"});
 }
 
+TEST_F(DefaultAccount, TouchChoosesAndSaves)
+{
+    Open("CDlgDefaultAccount");
+    Tap(600, 87);
+    EXPECT_EQ(Popup(), "1.Default Account");
+    Tap(250, 229);
+    Tap(512, 335);
+    EXPECT_EQ(Rows(), QStringList{"1.Default Account=Sales"});
+    Tap(580, 435);
+    EXPECT_EQ(Page(), "");
+    EXPECT_EQ(sim::Store().GetInt("DefaultAccount"), 2);
+}
+
 TEST_F(DefaultAccount, WithoutAnAccountToChooseNothingIsStored)
 {
     for (const char* account : {"Account1.Active", "Account2.Active", "Account3.Active"})
