@@ -3,6 +3,7 @@
 
 #include "platform/Singleton.h"
 
+#include <list>
 #include <string>
 
 struct CallWaitingData
@@ -13,6 +14,15 @@ struct CallWaitingData
     std::string offCode;
 };
 
+// An account as a choice of accounts lists it.
+struct AccountData
+{
+    std::string accountName; // as the phone shows it
+    int accountId = -1;
+};
+
+using AccountItemListData = std::list<AccountData>;
+
 namespace NS_SETTING {
 
 class CCallWaitingController : public Singleton<CCallWaitingController>
@@ -20,6 +30,17 @@ class CCallWaitingController : public Singleton<CCallWaitingController>
 public:
     [[nodiscard]] bool GetCallWaitingData(CallWaitingData* out) const;
     [[nodiscard]] bool SetCallWaitingData(const CallWaitingData& data);
+};
+
+class CAdvancedCallFeatureController : public Singleton<CAdvancedCallFeatureController>
+{
+public:
+    // The valid accounts, in the order of their ids.
+    [[nodiscard]] bool GetValidAccountList(AccountItemListData* out) const;
+    // The account used when the user picks none.
+    int GetDefaultAccountID() const;
+    // False for an account that is not valid, or when the choice cannot be stored.
+    [[nodiscard]] bool SetDefaultAccount(int accountId);
 };
 
 } // namespace NS_SETTING

@@ -1,6 +1,6 @@
 #include "simulator/services/Accounts.h"
 
-#include "platform/AdvancedCallFeatures.h"
+#include "platform/CallFeatures.h"
 #include "platform/Config.h"
 #include "simulator/services/SettingsStore.h"
 

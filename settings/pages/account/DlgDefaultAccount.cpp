@@ -1,7 +1,7 @@
 #include "settings/pages/account/DlgDefaultAccount.h"
 
 #include "UICommon/UIKernel/LanguageHelper.h"
-#include "platform/AdvancedCallFeatures.h"
+#include "platform/CallFeatures.h"
 #include "settings/pages/common/Notes.h"
 #include "settings/pages/common/PageRows.h"
 
