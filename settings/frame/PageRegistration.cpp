@@ -1,7 +1,11 @@
 #include "settings/frame/DialogFactory.h"
 #include "settings/frame/EntryPoints.h"
 
+#include "settings/pages/account/CDlgKeyGaurdLock.h"
 #include "settings/pages/account/DlgAccount.h"
+#include "settings/pages/account/DlgAutoAnswer.h"
+#include "settings/pages/account/DlgAutoRedial.h"
+#include "settings/pages/account/DlgCallCompletion.h"
 #include "settings/pages/account/DlgCallWaiting.h"
 #include "settings/pages/account/DlgCustomForward.h"
 #include "settings/pages/account/DlgCustomForwardOption.h"
@@ -9,6 +13,9 @@
 #include "settings/pages/account/DlgDefaultAccount.h"
 #include "settings/pages/account/DlgDoNotDisturb.h"
 #include "settings/pages/account/DlgFWDInternational.h"
+#include "settings/pages/account/DlgGeneral.h"
+#include "settings/pages/account/DlgHotline.h"
+#include "settings/pages/account/DlgIntercom.h"
 #include "settings/pages/account/DlgSetVoiceMail.h"
 #include "settings/pages/account/DlgViewVoiceMail.h"
 #include "settings/pages/account/ForwardRulePages.h"
@@ -64,6 +71,13 @@ void SettingUI_RegisterDlgClass()
     Register<CDlgFWDInternational>();
     Register<CDlgDoNotDisturb>();
     Register<CDlgDNDCustom>();
+    Register<CDlgAutoAnswer>();
+    Register<CDlgAutoRedial>();
+    Register<CDlgKeyGuardLock>();
+    Register<CDlgHotline>();
+    Register<CDlgIntercom>();
+    Register<CDlgCallCompletion>();
+    Register<CDlgGeneral>();
 
     Register<CDlgIPModeStatus>();
     Register<CDlgStatusAccounts>();

@@ -40,3 +40,8 @@ std::string TrimmedFieldText(const QLineEdit* edit)
 {
     return ShowsLoadedText(edit) ? FieldText(edit) : edit->text().trimmed().toStdString();
 }
+
+int FieldNumber(const QLineEdit* edit)
+{
+    return edit->text().trimmed().toInt();
+}
