@@ -133,14 +133,8 @@ TEST_F(AccountPage, AFailedReadOrWriteLosesNothing)
         const test::FailingReads failing("Account2.");
         Open("OpenSubPage(account_2)");
     }
-    {
-        const test::WriteCounter writes;
-        EXPECT_FALSE(sim::TopPage()->IsStatusChanged());
-        Keys("F4");
-        EXPECT_EQ(Popup(), SAVE_FAILED);
-        EXPECT_EQ(writes.Count(), 0);
-        Keys("OK Home");
-    }
+    ExpectSaveToFailWritingNothing();
+    Keys("Home");
 
     Open("OpenSubPage(account_2)");
     const test::FailingWrites failing("Account2.");

@@ -70,14 +70,8 @@ TEST_F(DefaultAccount, AFailedReadOrWriteIsNoSuccess)
     EXPECT_EQ(Rows(), QStringList{"1.Default Account="});
     Keys("Right");
     EXPECT_EQ(Rows(), QStringList{"1.Default Account=No Account"});
-    EXPECT_FALSE(sim::TopPage()->IsStatusChanged());
-    {
-        const test::WriteCounter writes;
-        Keys("F4");
-        EXPECT_EQ(Popup(), SAVE_FAILED);
-        EXPECT_EQ(writes.Count(), 0);
-        Keys("OK Home");
-    }
+    ExpectSaveToFailWritingNothing();
+    Keys("Home");
 
     Open("CDlgDefaultAccount");
     const test::FailingWrites failing("DefaultAccount");

@@ -70,14 +70,8 @@ TEST_F(VoiceMail, AFailedReadOrWriteLosesNothing)
         Open("CDlgSetVoiceMail");
     }
     EXPECT_TRUE(Rows().isEmpty());
-    {
-        const test::WriteCounter writes;
-        EXPECT_FALSE(sim::TopPage()->IsStatusChanged());
-        Keys("F4");
-        EXPECT_EQ(Popup(), SAVE_FAILED);
-        EXPECT_EQ(writes.Count(), 0);
-        Keys("OK Home");
-    }
+    ExpectSaveToFailWritingNothing();
+    Keys("Home");
 
     Open("CDlgSetVoiceMail");
     const test::FailingWrites failing("Account16.VoiceMail");
