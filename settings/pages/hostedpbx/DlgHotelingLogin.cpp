@@ -61,8 +61,8 @@ CDlgHotelingLogin::~CDlgHotelingLogin()
 void CDlgHotelingLogin::InitData()
 {
     PlaceList(RECT_LOGIN_LIST);
-    connect(this, &CDlgBaseSubPage::RefreshSoftkey, this, &CDlgHotelingLogin::OnRefreshSoftkey);
-    connect(this, &CDlgBaseSubPage::ProcessPageAction, this, &CDlgHotelingLogin::OnProcessPageAction);
+    connect(this, &CDlgBaseSubPage::RefreshSoftkey, this, &CStandaloneWindow::OnRefreshSoftkey);
+    connect(this, &CDlgBaseSubPage::ProcessPageAction, this, &CStandaloneWindow::OnProcessPageAction);
 
     PageRows rows(this);
     m_pUserId = rows.AddEdit("User ID", EDIT_NAME, LOGIN_INPUT_METHODS);
@@ -188,19 +188,4 @@ bool CDlgHotelingLogin::OnAction(const QString& action)
     else
         RunInputAction(action);
     return true;
-}
-
-bool CDlgHotelingLogin::eventFilter(QObject* watched, QEvent* event)
-{
-    return FilterWindowKey(watched, event) || CDlgBaseSubPage::eventFilter(watched, event);
-}
-
-void CDlgHotelingLogin::OnRefreshSoftkey()
-{
-    RedrawSoftkeys();
-}
-
-void CDlgHotelingLogin::OnProcessPageAction(const QString& action)
-{
-    OnAction(action);
 }
