@@ -1,4 +1,5 @@
 #include "platform/CallCenter.h"
+#include "settings/frame/MainWnd.h"
 #include "settings/frame/MsgBox.h"
 #include "settings/pages/common/Notes.h"
 #include "simulator/services/CallCenter.h"
@@ -163,5 +164,22 @@ TEST_F(HotelingLogin, CancellingTheWaitLeavesAnAgentWhoIsStillSignedOutOnTheWind
     Keys("Home"); // The answer that comes later finds no window.
     test::Do(sim::FinishRequests);
     test::Wait();
+    EXPECT_EQ(ACD_GetAcdStatus(), AS_AVAILABLE);
+}
+
+// The login waits in a box when the inactivity timer takes the phone back to idle; the answer then finds no window.
+TEST_F(HotelingLogin, GoingBackToIdleWhileTheLoginIsPendingIsClean)
+{
+    SetCentre(true, ACD_TYPE_BROADSOFT);
+    test::Set(sim::REPLY_DELAY, 10000);
+    Open(LOGIN_WINDOW);
+    Keys("OK");
+    ASSERT_EQ(Popup(), "ACD Login...");
+    test::Do([] { QMetaObject::invokeMethod(GetMainWndInstance(), "CheckStateTimer"); });
+    EXPECT_EQ(Popup(), "");
+    EXPECT_EQ(Screen().window, "CDlgIdleScreen");
+    test::Do(sim::FinishRequests);
+    test::Wait(20);
+    EXPECT_EQ(Screen().window, "CDlgIdleScreen");
     EXPECT_EQ(ACD_GetAcdStatus(), AS_AVAILABLE);
 }
