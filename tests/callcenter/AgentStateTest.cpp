@@ -30,7 +30,7 @@ protected:
 
 TEST_F(AgentState, ASignedOutAgentSignsInAndThePageFollows)
 {
-    SetAgent(ACD_TYPE_BROADSOFT, AS_IDLE);
+    SetAgent(ACD_TYPE_EXTENDED, AS_IDLE);
     test::Set("CallCenter.InitialState", AS_UNAVAILABLE);
     Open("CDlgACDStatusSelect");
     EXPECT_EQ(Labels(), QStringList({"SignIn", "Available", "Unavailable", "Wrap-Up", "SignOut"}));
@@ -63,14 +63,14 @@ TEST_F(AgentState, SavingAsksOnlyForTheChangeThatLeadsToTheChosenState)
         bool reasonPage;
     };
     const Case cases[] = {
-        {ACD_TYPE_BROADSOFT, AS_AVAILABLE, false, "SignIn", false, false},
-        {ACD_TYPE_BROADSOFT, AS_WRAPUP, false, "SignIn", false, false},
-        {ACD_TYPE_BROADSOFT, AS_AVAILABLE, false, "Wrap-Up", true, false},
-        {ACD_TYPE_BROADSOFT, AS_AVAILABLE, true, "Unavailable", false, true},
-        {ACD_TYPE_BROADSOFT, AS_UNAVAILABLE, true, "Unavailable", false, false},
-        {ACD_TYPE_HOSTED, AS_AVAILABLE, true, "Unavailable", true, false},
-        {ACD_TYPE_HOSTED, AS_AVAILABLE, false, "SignOut", true, false},
-        {ACD_TYPE_HOSTED, AS_IDLE, false, "SignOut", false, false},
+        {ACD_TYPE_EXTENDED, AS_AVAILABLE, false, "SignIn", false, false},
+        {ACD_TYPE_EXTENDED, AS_WRAPUP, false, "SignIn", false, false},
+        {ACD_TYPE_EXTENDED, AS_AVAILABLE, false, "Wrap-Up", true, false},
+        {ACD_TYPE_EXTENDED, AS_AVAILABLE, true, "Unavailable", false, true},
+        {ACD_TYPE_EXTENDED, AS_UNAVAILABLE, true, "Unavailable", false, false},
+        {ACD_TYPE_HOST_USER, AS_AVAILABLE, true, "Unavailable", true, false},
+        {ACD_TYPE_HOST_USER, AS_AVAILABLE, false, "SignOut", true, false},
+        {ACD_TYPE_HOST_USER, AS_IDLE, false, "SignOut", false, false},
     };
     test::Set(sim::REPLY_DELAY, 10000);
     for (const Case& c : cases) {
@@ -90,9 +90,9 @@ TEST_F(AgentState, SavingAsksOnlyForTheChangeThatLeadsToTheChosenState)
 
 TEST_F(AgentState, ChangingTheTypeWhileOpenKeepsTheRowsAndRequestsNothingForTheirStates)
 {
-    SetAgent(ACD_TYPE_BROADSOFT, AS_AVAILABLE);
+    SetAgent(ACD_TYPE_EXTENDED, AS_AVAILABLE);
     Open("CDlgACDStatusSelect");
-    test::Set("CallCenter.Type", ACD_TYPE_HOSTED);
+    test::Set("CallCenter.Type", ACD_TYPE_HOST_USER);
     test::Set(sim::REPLY_DELAY, 10000);
     Select("Wrap-Up");
     Keys("F4");
@@ -102,7 +102,7 @@ TEST_F(AgentState, ChangingTheTypeWhileOpenKeepsTheRowsAndRequestsNothingForThei
 
 TEST_F(AgentState, ReportedStatesMoveTheSelectionOnlyToARowThatExistsAndOnlyOnTop)
 {
-    SetAgent(ACD_TYPE_HOSTED, AS_WRAPUP);
+    SetAgent(ACD_TYPE_HOST_USER, AS_WRAPUP);
     Open("CDlgACDStatusSelect");
     EXPECT_EQ(Labels(), QStringList({"Available", "Unavailable", "SignOut"}));
     EXPECT_EQ(SelectedLabel(), "Available") << "no row stands for wrap-up";

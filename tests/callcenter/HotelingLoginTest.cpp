@@ -31,7 +31,7 @@ protected:
 
 TEST_F(HotelingLogin, AnAgentSignsInAndTheWindowCloses)
 {
-    SetCentre(true, ACD_TYPE_BROADSOFT);
+    SetCentre(true, ACD_TYPE_EXTENDED);
     test::Set(sim::REPLY_DELAY, 10000);
     Open(LOGIN_WINDOW);
     EXPECT_EQ(Screen().title, "ACD Login");
@@ -54,7 +54,7 @@ TEST_F(HotelingLogin, AnAgentSignsInAndTheWindowCloses)
 
 TEST_F(HotelingLogin, OnlyTheUntouchedPlaceholderSendsNoPassword)
 {
-    SetCentre(true, ACD_TYPE_BROADSOFT, AS_AVAILABLE);
+    SetCentre(true, ACD_TYPE_EXTENDED, AS_AVAILABLE);
     test::Set("CallCenter.AutoLogin", 1);
     Open(LOGIN_WINDOW);
     EXPECT_EQ(Rows().value(1), "2.Password=******");
@@ -76,8 +76,8 @@ TEST_F(HotelingLogin, AnEmptyUserIdPassesOnlyWithTheHostsUser)
         bool hostRow;
         bool sent;
     };
-    for (const Case c : {Case{ACD_TYPE_BROADSOFT, false, false}, Case{ACD_TYPE_HOSTED, false, false},
-                         Case{ACD_TYPE_BROADSOFT, true, true}}) {
+    for (const Case c : {Case{ACD_TYPE_EXTENDED, false, false}, Case{ACD_TYPE_HOST_USER, false, false},
+                         Case{ACD_TYPE_EXTENDED, true, true}}) {
         SCOPED_TRACE(c.type);
         SetCentre(true, c.type, AS_AVAILABLE);
         test::Set("CallCenter.UserID", "");
@@ -97,7 +97,7 @@ TEST_F(HotelingLogin, AnEmptyUserIdPassesOnlyWithTheHostsUser)
 
 TEST_F(HotelingLogin, TheHostedTypeAlwaysUsesTheHostsUser)
 {
-    SetCentre(true, ACD_TYPE_HOSTED);
+    SetCentre(true, ACD_TYPE_HOST_USER);
     Open(LOGIN_WINDOW);
     EXPECT_EQ(Rows(), QStringList({"1.User ID=agent1001", "2.Password="}));
     Keys("OK");
@@ -108,7 +108,7 @@ TEST_F(HotelingLogin, TheHostedTypeAlwaysUsesTheHostsUser)
 
 TEST_F(HotelingLogin, AGuestLogsInOrIsToldThatItFailed)
 {
-    SetCentre(false, ACD_TYPE_BROADSOFT);
+    SetCentre(false, ACD_TYPE_EXTENDED);
     Open(LOGIN_WINDOW);
     EXPECT_EQ(Screen().title, "Guest Login");
     EXPECT_EQ(Rows().size(), 3);
@@ -133,7 +133,7 @@ TEST_F(HotelingLogin, AGuestLogsInOrIsToldThatItFailed)
 // A message that arrives while somebody else's box is on top must not answer it.
 TEST_F(HotelingLogin, AMessageEndsOnlyTheWindowsOwnWait)
 {
-    SetCentre(true, ACD_TYPE_BROADSOFT);
+    SetCentre(true, ACD_TYPE_EXTENDED);
     Open(LOGIN_WINDOW);
     bool confirmed = false;
     test::Do([&] { confirmed = Confirm("Delete all locations?"); });
@@ -152,7 +152,7 @@ TEST_F(HotelingLogin, AMessageEndsOnlyTheWindowsOwnWait)
 
 TEST_F(HotelingLogin, CancellingTheWaitLeavesAnAgentWhoIsStillSignedOutOnTheWindow)
 {
-    SetCentre(true, ACD_TYPE_BROADSOFT);
+    SetCentre(true, ACD_TYPE_EXTENDED);
     test::Set(sim::REPLY_DELAY, 10000);
     Open(LOGIN_WINDOW);
     Keys("OK");
@@ -170,7 +170,7 @@ TEST_F(HotelingLogin, CancellingTheWaitLeavesAnAgentWhoIsStillSignedOutOnTheWind
 // The login waits in a box when the inactivity timer takes the phone back to idle; the answer then finds no window.
 TEST_F(HotelingLogin, GoingBackToIdleWhileTheLoginIsPendingIsClean)
 {
-    SetCentre(true, ACD_TYPE_BROADSOFT);
+    SetCentre(true, ACD_TYPE_EXTENDED);
     test::Set(sim::REPLY_DELAY, 10000);
     Open(LOGIN_WINDOW);
     Keys("OK");
