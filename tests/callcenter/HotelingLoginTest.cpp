@@ -33,6 +33,7 @@ TEST_F(HotelingLogin, AnAgentSignsInAndTheWindowCloses)
 {
     SetCentre(true, ACD_TYPE_EXTENDED);
     test::Set(sim::REPLY_DELAY, 10000);
+    const test::LogCapture log;
     Open(LOGIN_WINDOW);
     EXPECT_EQ(Screen().title, "ACD Login");
     EXPECT_EQ(Rows(), QStringList({"1.User ID=agent1001", "2.Password=", "3.Auto-login=Off", "4.User Host=Off"}));
@@ -50,6 +51,8 @@ TEST_F(HotelingLogin, AnAgentSignsInAndTheWindowCloses)
     EXPECT_EQ(Popup(), "");
     EXPECT_NE(Screen().window, LOGIN_WINDOW);
     EXPECT_EQ(ACD_GetAcdStatus(), AS_AVAILABLE);
+    EXPECT_FALSE(log.Contains("pa55"));
+    EXPECT_EQ(test::SettingsFileText().find("pa55"), std::string::npos);
 }
 
 TEST_F(HotelingLogin, OnlyTheUntouchedPlaceholderSendsNoPassword)
