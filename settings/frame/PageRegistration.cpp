@@ -21,6 +21,12 @@
 #include "settings/pages/account/ForwardRulePages.h"
 #include "settings/pages/dsskey/CDlgDssKey.h"
 #include "settings/pages/dsskey/CDlgDsskeyFrame.h"
+#include "settings/pages/hostedpbx/ACDCodeListPages.h"
+#include "settings/pages/hostedpbx/DlgACDInitialState.h"
+#include "settings/pages/hostedpbx/DlgACDStatusSelect.h"
+#include "settings/pages/hostedpbx/DlgHotDeskBase.h"
+#include "settings/pages/hostedpbx/DlgHotelingLogin.h"
+#include "settings/pages/hostedpbx/DlgMyStatus.h"
 #include "settings/pages/network/DlgIPModeStatus.h"
 #include "settings/pages/network/DlgNetworkDHCPServer.h"
 #include "settings/pages/network/DlgNetworkRouter.h"
@@ -84,4 +90,13 @@ void SettingUI_RegisterDlgClass()
     Register<CDlgStatusGeneral>();
     Register<CDlgStatusNetwork>();
     Register<CDlgStatusPhone>();
+
+    Register<CDlgACDStatusSelect>();
+    Register<CDlgACDDispositionCode>();
+    Register<CDlgACDEscalateTo>();
+    Register<CDlgACDUnavailableReason>();
+    Register<CDlgACDInitialState>();
+    Register<CDlgHotelingLogin>();
+    Register<CDlgHotDeskBase>();
+    Register<CDlgMyStatus>();
 }

@@ -13,6 +13,9 @@ namespace {
 constexpr int MAX_LINK_DEPTH = 2;
 constexpr char MARKER[] = "?`";
 const char* const MISSING_PICTURE_LINES[] = {"Theme image missing", "not Exsit!"};
+// Windows on which OK sends what the window holds, as their Save softkey does. Their rows lead nowhere.
+const std::set<QString> OK_SENDS = {"CDlgACDDispositionCode", "CDlgACDEscalateTo", "CDlgACDUnavailableReason",
+                                    "CDlgHotelingLogin", "CDlgHotDeskBase"};
 
 // Where a step of the crawl stands.
 struct Place
@@ -142,7 +145,7 @@ protected:
             return true;
         ++m_pages;
         Check(page);
-        return depth >= MAX_LINK_DEPTH || FollowLinks(page, opener, depth);
+        return depth >= MAX_LINK_DEPTH || OK_SENDS.count(page.page) != 0 || FollowLinks(page, opener, depth);
     }
 
     void VisitMenu(const std::vector<int>& path)
