@@ -8,6 +8,14 @@
 #include "settings/pages/account/DlgDoNotDisturb.h"
 #include "settings/pages/account/DlgFWDInternational.h"
 #include "settings/pages/account/ForwardRulePages.h"
+#include "settings/pages/device/DlgAuthority.h"
+#include "settings/pages/device/DlgAutoPCodeAuthorized.h"
+#include "settings/pages/device/DlgAutoProvision.h"
+#include "settings/pages/device/DlgDHCPTime.h"
+#include "settings/pages/device/DlgDateTimeFormat.h"
+#include "settings/pages/device/DlgDateTimeGeneral.h"
+#include "settings/pages/device/DlgLanguage.h"
+#include "settings/pages/device/DlgSetPassword.h"
 #include "settings/pages/dsskey/CDlgDssKey.h"
 #include "settings/pages/dsskey/CDlgDsskeyFrame.h"
 #include "settings/pages/network/DlgIPModeStatus.h"
@@ -62,4 +70,13 @@ void SettingUI_RegisterDlgClass()
     Register<CDlgStatusGeneral>();
     Register<CDlgStatusNetwork>();
     Register<CDlgStatusPhone>();
+
+    Register<CDlgLanguage>();
+    Register<CDlgDateTimeGeneral>();
+    Register<CDlgDHCPTime>();
+    Register<CDlgDateTimeFormat>();
+    Register<CDlgSetPassword>();
+    Register<CDlgAutoProvision>();
+    Register<CDlgAuthority>();
+    Register<CDlgAutoPCodeAuthorized>();
 }
