@@ -98,7 +98,7 @@ void imeItem::SetNameFormat(bool on)
 bool imeItem::isTextOverflow() const
 {
     if (const auto* lineEdit = qobject_cast<QLineEdit*>(m_pHost))
-        return lineEdit->text().size() >= lineEdit->maxLength();
+        return lineEdit->text().size() - lineEdit->selectedText().size() >= lineEdit->maxLength(); // typing replaces a selection
     if (const auto* textEdit = qobject_cast<QTextEdit*>(m_pHost))
         return textEdit->toPlainText().size() >= m_nTextEditMaxLength;
     return false;

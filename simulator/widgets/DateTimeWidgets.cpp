@@ -3,6 +3,7 @@
 #include "platform/Widgets.h"
 #include "simulator/widgets/Look.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,6 +51,12 @@ CNumberFieldsFrame::CNumberFieldsFrame(QWidget* parent, Qt::WindowFlags flags, c
 bool CNumberFieldsFrame::eventFilter(QObject* watched, QEvent* event)
 {
     auto* field = qobject_cast<QLineEdit*>(watched);
+    if (field && event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
+        // Keys typed into a field that was reached by the keypad replace what it holds.
+        QMetaObject::invokeMethod(field, &QLineEdit::selectAll, Qt::QueuedConnection);
+        return false;
+    }
     if (!field || event->type() != QEvent::KeyPress)
         return false;
     const int key = static_cast<QKeyEvent*>(event)->key();
@@ -71,7 +78,6 @@ void CNumberFieldsFrame::MoveFocus(QLineEdit* from, int step)
         return;
     QLineEdit* next = m_fields[place];
     next->setFocus(Qt::OtherFocusReason);
-    next->setCursorPosition(step > 0 ? 0 : next->text().size());
 }
 
 DataEditFrame::DataEditFrame(QWidget* parent, Qt::WindowFlags flags)

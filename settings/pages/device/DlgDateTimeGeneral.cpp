@@ -164,6 +164,8 @@ bool CDlgDateTimeGeneral::GetPageData(DateTimeGeneralData* data) const
 
 bool CDlgDateTimeGeneral::IsInputDataValid(InputDataErrorInfo& info)
 {
+    if (!m_bLoaded)
+        return true; // The save then reports the failure.
     if (m_iCurrentType == DATE_TIME_MANUAL)
         return IsClockInputValid(info);
     if (m_pEditServer1->text().isEmpty() || !qLineEditUtility::IsFormatValid(m_pEditServer1->text(), EDIT_SERVER_NAME))
