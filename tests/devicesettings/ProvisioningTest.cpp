@@ -46,17 +46,18 @@ TEST_F(Provisioning, TheServerIsStoredTrimmedAndProvisioningAsksForTheLoginItLac
     EXPECT_EQ(Screen().title, "AutoP Authority");
     EXPECT_EQ(Rows(), QStringList({"1.User Name=alice", "2.Password="}));
     EXPECT_EQ(SelectedLabel(), "2.Password");
-    EXPECT_EQ(Screen().softkeys, QStringList({"abc", "Delete", "OK", ""}));
+    EXPECT_EQ(Screen().softkeys, QStringList({"2aB", "Delete", "OK", ""}));
 
     const test::LogCapture log;
-    Keys("7 7 7"); // "r", still pending when OK commits it
+    Type("Zq9secret");
+    Keys("7 7 7"); // still pending when OK commits it
     Keys("OK");
     EXPECT_NE(TopWindow(), LOGIN_WINDOW);
     sim::FinishRequests();
     test::Do([] {});
     EXPECT_NE(TopWindow(), LOGIN_WINDOW);
     EXPECT_TRUE(log.Contains("Provisioning from http://prov.example.com/cfg is done"));
-    EXPECT_FALSE(log.Contains("'r'"));
+    EXPECT_FALSE(log.Contains("Zq9secret"));
 }
 
 TEST_F(Provisioning, ARefusedLoginAsksAgainAndBackLeavesWithoutConnecting)
