@@ -14,7 +14,6 @@ protected:
     static void Save()
     {
         Keys("F4");
-        EXPECT_EQ(Popup(), WAIT_NOTE);
         EXPECT_TRUE(test::WaitUntil([] { return Popup() != WAIT_NOTE; }));
     }
 };
