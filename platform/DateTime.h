@@ -14,7 +14,7 @@ enum DaylightSaving : int { DAYLIGHT_SAVING_DISABLED = 0, DAYLIGHT_SAVING_ENABLE
 
 struct DateTimeGeneralData
 {
-    int type = -1; // DateAndTimeType
+    int type = -1;        // DateAndTimeType
     std::string timeZone; // a name of the time-zone list
     std::string ntpServer1;
     std::string ntpServer2;

@@ -17,7 +17,8 @@ public:
 
 protected:
     // The fields from left to right, given by their widths in digits, and the mark between two.
-    CNumberFieldsFrame(QWidget* parent, Qt::WindowFlags flags, const std::vector<int>& digits, const QString& separator);
+    CNumberFieldsFrame(QWidget* parent, Qt::WindowFlags flags, const std::vector<int>& digits,
+                       const QString& separator);
     QLineEdit* Field(int place) const { return m_fields.at(place); }
 
 private:

@@ -1,5 +1,5 @@
-#include "platform/Clock.h"
 #include "platform/DateTime.h"
+#include "platform/Clock.h"
 
 #include "simulator/services/Record.h"
 #include "simulator/services/SettingsStore.h"
@@ -19,7 +19,7 @@ constexpr int LAST_YEAR = 2099;
 struct TimeZone
 {
     const char* name;
-    int minutes; // from UTC, outside daylight saving
+    int minutes;       // from UTC, outside daylight saving
     const char* rules; // the zone whose rules "Automatic" daylight saving follows
 };
 
@@ -45,12 +45,11 @@ constexpr TimeZone TIME_ZONES[] = {
     {"+12 New Zealand(Wellington)", 720, "Pacific/Auckland"},
 };
 
-const sim::Record<DateTimeGeneralData> GENERAL("DateTime",
-                                               {{"Type", &DateTimeGeneralData::type},
-                                                {"TimeZone", &DateTimeGeneralData::timeZone},
-                                                {"NtpServer1", &DateTimeGeneralData::ntpServer1},
-                                                {"NtpServer2", &DateTimeGeneralData::ntpServer2},
-                                                {"DaylightSaving", &DateTimeGeneralData::daylightSaving}});
+const sim::Record<DateTimeGeneralData> GENERAL("DateTime", {{"Type", &DateTimeGeneralData::type},
+                                                            {"TimeZone", &DateTimeGeneralData::timeZone},
+                                                            {"NtpServer1", &DateTimeGeneralData::ntpServer1},
+                                                            {"NtpServer2", &DateTimeGeneralData::ntpServer2},
+                                                            {"DaylightSaving", &DateTimeGeneralData::daylightSaving}});
 
 // The keys under which the text functions find the formats.
 const sim::Record<DateAndTimeFormatData> FORMAT("", {{"LocalTimeDateFormatType", &DateAndTimeFormatData::dateFormat},

@@ -30,7 +30,8 @@ std::string NS_SETTING::CLanguageController::GetCurrentLanguage() const
 bool NS_SETTING::CLanguageController::SetCurrentLanguage(const std::string& name)
 {
     chString path;
-    if (!CLanguageHelper::GetFilePathByLanguage(path, name.c_str()) || !configParser_SetConfigString(LANGUAGE_KEY, name))
+    if (!CLanguageHelper::GetFilePathByLanguage(path, name.c_str()) ||
+        !configParser_SetConfigString(LANGUAGE_KEY, name))
         return false;
     sim::ApplyLanguage();
     return true;

@@ -13,10 +13,9 @@ namespace {
 constexpr char CONNECT_REQUEST[] = "AutoProvision.Connect";
 constexpr int UNAUTHORIZED = 401;
 
-const sim::Record<AutoProvisionData> AUTO_PROVISION("AutoProvision",
-                                                    {{"Url", &AutoProvisionData::url},
-                                                     {"UserName", &AutoProvisionData::userName},
-                                                     {"Password", &AutoProvisionData::password}});
+const sim::Record<AutoProvisionData> AUTO_PROVISION("AutoProvision", {{"Url", &AutoProvisionData::url},
+                                                                      {"UserName", &AutoProvisionData::userName},
+                                                                      {"Password", &AutoProvisionData::password}});
 
 // The credentials of the next connection, and the server it goes to.
 std::optional<AutoProvisionData> g_session;

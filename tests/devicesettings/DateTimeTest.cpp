@@ -1,6 +1,6 @@
+#include "platform/DateTime.h"
 #include "UICommon/UIKernel/LanguageHelper.h"
 #include "platform/Clock.h"
-#include "platform/DateTime.h"
 #include "platform/SubPage.h"
 #include "simulator/shell/Clock.h"
 #include "simulator/shell/WindowStack.h"
@@ -208,4 +208,23 @@ TEST_F(DateTime, TheDhcpSwitchIsStoredByTouch)
     Restart();
     Open("CDlgDHCPTime");
     EXPECT_EQ(Rows(), QStringList("1.DHCP Time=On"));
+}
+
+TEST_F(DateTime, TheDateAndTimeFieldsAreReachedByTouch)
+{
+    test::Set("DateTime.Type", DATE_TIME_MANUAL);
+    Open("CDlgDateTimeGeneral");
+    Tap(565, 133); // the day
+    Type("07");
+    Tap(645, 133); // the year
+    Type("2031");
+    Tap(565, 179); // the minute
+    Type("45");
+    EXPECT_EQ(SelectedLabel(), "3.Time");
+    EXPECT_TRUE(Rows().value(1).endsWith("/07/2031"));
+    Tap(580, 435);
+    EXPECT_EQ(Page(), "");
+    EXPECT_EQ(PhoneTime().date().day(), 7);
+    EXPECT_EQ(PhoneTime().date().year(), 2031);
+    EXPECT_EQ(PhoneTime().time().minute(), 45);
 }

@@ -125,8 +125,41 @@ TEST_F(Provisioning, AFailedReadOrWriteKeepsThePageAndTheStoredServer)
 TEST_F(Provisioning, TheWizardStepLeadsOnWithoutAsking)
 {
     Open("CDlgAutoProvision");
-    test::Do([] { sim::TopPage()->SetPageMode(PAGE_MODE_WIZARD); emit sim::TopPage()->RefreshSoftkey(); });
+    test::Do([] {
+        sim::TopPage()->SetPageMode(PAGE_MODE_WIZARD);
+        emit sim::TopPage()->RefreshSoftkey();
+    });
     EXPECT_EQ(Screen().softkeys.value(3), "OK");
-    test::Do([] { sim::TopPage()->SetPageMode(PAGE_MODE_NORMAL); emit sim::TopPage()->RefreshSoftkey(); });
+    test::Do([] {
+        sim::TopPage()->SetPageMode(PAGE_MODE_NORMAL);
+        emit sim::TopPage()->RefreshSoftkey();
+    });
     EXPECT_EQ(Screen().softkeys.value(3), "Save");
+}
+
+TEST_F(Provisioning, TheLoginWindowIsUsedByTouch)
+{
+    test::Set("AutoProvision.Url", "http://prov.example.com");
+    NS_SETTING::CAutoProvisionController::GetInstance()->BeginAutoProvision();
+    sim::FinishRequests();
+    ASSERT_TRUE(test::WaitUntil([] { return TopWindow() == LOGIN_WINDOW; }));
+    Tap(420, 87);
+    Type("carol");
+    Tap(420, 133);
+    Type("pw");
+    EXPECT_EQ(Rows(), QStringList({"1.User Name=carol", "2.Password=**"}));
+    Tap(340, 435); // Delete
+    EXPECT_EQ(Rows().value(1), "2.Password=*");
+    const test::LogCapture log;
+    Tap(460, 435); // OK
+    EXPECT_NE(TopWindow(), LOGIN_WINDOW);
+    sim::FinishRequests();
+    test::Do([] {});
+    EXPECT_TRUE(log.Contains("is done"));
+
+    NS_SETTING::CAutoProvisionController::GetInstance()->BeginAutoProvision();
+    sim::FinishRequests();
+    ASSERT_TRUE(test::WaitUntil([] { return TopWindow() == LOGIN_WINDOW; })) << TopWindow().toStdString();
+    Tap(80, 435); // the back button
+    EXPECT_NE(TopWindow(), LOGIN_WINDOW);
 }

@@ -35,9 +35,8 @@ protected:
     static void ChangePassword(const QString& current, const QString& next, const QString& confirmation)
     {
         Open("CDlgSetPassword");
-        for (const auto& [label, text] :
-             {std::pair("Current Password", current), std::pair("New Password", next),
-              std::pair("Confirm Password", confirmation)}) {
+        for (const auto& [label, text] : {std::pair("Current Password", current), std::pair("New Password", next),
+                                          std::pair("Confirm Password", confirmation)}) {
             Select(label);
             Type(text);
         }
@@ -111,9 +110,10 @@ TEST_F(UserPages, APasswordChangesOnlyAfterTheCurrentOneAndTwoEqualEntries)
         const char* confirmation;
         const char* message;
     };
-    for (const Case& refused : {Case{"wrong", "new1", "new2", "The old password is incorrect!"},
-                                Case{"admin", "new1", "new1 ", "Confirm password must be the same with the new password!"},
-                                Case{"admin", "a&b", "a&b", "New password is invalid!"}}) {
+    for (const Case& refused :
+         {Case{"wrong", "new1", "new2", "The old password is incorrect!"},
+          Case{"admin", "new1", "new1 ", "Confirm password must be the same with the new password!"},
+          Case{"admin", "a&b", "a&b", "New password is invalid!"}}) {
         const test::WriteCounter writes;
         ChangePassword(refused.current, refused.next, refused.confirmation);
         EXPECT_EQ(Popup(), refused.message);

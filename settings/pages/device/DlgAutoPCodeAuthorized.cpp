@@ -4,6 +4,7 @@
 #include "UICommon/InputMethod/InputMethod.h"
 #include "UICommon/UIKernel/LanguageHelper.h"
 #include "platform/AutoProvision.h"
+#include "platform/EtlTrace.h"
 #include "platform/Keypad.h"
 #include "platform/Log.h"
 #include "platform/WindowStack.h"
@@ -20,6 +21,7 @@ namespace {
 const QRect RECT_ATUOPCODEAUTHORIZED(QPoint(135, 0), QPoint(764, 283));
 constexpr char INPUT_METHODS[] = "2aB,123,abc,ABC,Hebrew";
 constexpr int PASSWORD_ROW = 1;
+constexpr int TRACE_LEVEL = 3;
 
 } // namespace
 
@@ -55,6 +57,7 @@ void CDlgAutoPCodeAuthorized::Init()
     const char* userName = autopCode_GetUserName();
     if (!userName)
         return;
+    ETL_TraceHelper::etlTrace(TRACE_LEVEL, "File:[%s] Line:[%d]", "DlgAutoPCodeAuthorized", __LINE__);
     m_pEditUserName->setText(QString::fromUtf8(userName));
     m_pFrameList->SetSelectedIndex(PASSWORD_ROW);
 }

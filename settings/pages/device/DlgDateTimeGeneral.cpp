@@ -56,8 +56,9 @@ void CDlgDateTimeGeneral::InitData()
     m_pCmbTimeZone = rows.CreateChoice({});
     m_pEditServer1 = rows.CreateEdit(EDIT_SERVER_NAME, SERVER_INPUT);
     m_pEditServer2 = rows.CreateEdit(EDIT_SERVER_NAME, SERVER_INPUT);
-    m_pCmbDaylight = rows.CreateChoice(
-        {{"Automatic", DAYLIGHT_SAVING_AUTO}, {"Enabled", DAYLIGHT_SAVING_ENABLED}, {"Disabled", DAYLIGHT_SAVING_DISABLED}});
+    m_pCmbDaylight = rows.CreateChoice({{"Automatic", DAYLIGHT_SAVING_AUTO},
+                                        {"Enabled", DAYLIGHT_SAVING_ENABLED},
+                                        {"Disabled", DAYLIGHT_SAVING_DISABLED}});
     for (QLineEdit* field : {m_pDateFrame->m_pEditYear, m_pDateFrame->m_pEditMonth, m_pDateFrame->m_pEditDay,
                              m_pTimeFrame->m_pEditHour, m_pTimeFrame->m_pEditMinute, m_pTimeFrame->m_pEditSecond})
         qInstallIME(field, "123");
@@ -118,13 +119,12 @@ void CDlgDateTimeGeneral::RefreshDateAndTime()
     const QDate date = m_shownTime.date();
     const QTime time = m_shownTime.time();
     const auto twoDigits = [](int number) { return QString::asprintf("%.2d", number); };
-    for (const auto& [field, text] :
-         {std::pair(m_pDateFrame->m_pEditYear, QString::number(date.year())),
-          std::pair(m_pDateFrame->m_pEditMonth, twoDigits(date.month())),
-          std::pair(m_pDateFrame->m_pEditDay, twoDigits(date.day())),
-          std::pair(m_pTimeFrame->m_pEditHour, twoDigits(time.hour())),
-          std::pair(m_pTimeFrame->m_pEditMinute, twoDigits(time.minute())),
-          std::pair(m_pTimeFrame->m_pEditSecond, twoDigits(time.second()))}) {
+    for (const auto& [field, text] : {std::pair(m_pDateFrame->m_pEditYear, QString::number(date.year())),
+                                      std::pair(m_pDateFrame->m_pEditMonth, twoDigits(date.month())),
+                                      std::pair(m_pDateFrame->m_pEditDay, twoDigits(date.day())),
+                                      std::pair(m_pTimeFrame->m_pEditHour, twoDigits(time.hour())),
+                                      std::pair(m_pTimeFrame->m_pEditMinute, twoDigits(time.minute())),
+                                      std::pair(m_pTimeFrame->m_pEditSecond, twoDigits(time.second()))}) {
         qReturnEdit(field);
         field->setText(text);
     }
@@ -170,8 +170,7 @@ bool CDlgDateTimeGeneral::IsInputDataValid(InputDataErrorInfo& info)
         return IsClockInputValid(info);
     if (m_pEditServer1->text().isEmpty() || !qLineEditUtility::IsFormatValid(m_pEditServer1->text(), EDIT_SERVER_NAME))
         return Refuse(info, "NTP server1 is invalid!", m_pEditServer1);
-    if (!m_pEditServer2->text().isEmpty() &&
-        !qLineEditUtility::IsFormatValid(m_pEditServer2->text(), EDIT_SERVER_NAME))
+    if (!m_pEditServer2->text().isEmpty() && !qLineEditUtility::IsFormatValid(m_pEditServer2->text(), EDIT_SERVER_NAME))
         return Refuse(info, "NTP server2 is invalid!", m_pEditServer2);
     return true;
 }
@@ -187,9 +186,9 @@ bool CDlgDateTimeGeneral::IsClockInputValid(InputDataErrorInfo& info) const
         return Refuse(info, "Date is invalid!", m_pDateFrame->m_pEditYear);
     if (!QDate::isValid(year, month, NumberIn(m_pDateFrame->m_pEditDay)))
         return Refuse(info, "Date is invalid!", m_pDateFrame->m_pEditDay);
-    for (const auto& [field, limit] : {std::pair(m_pTimeFrame->m_pEditHour, 24),
-                                       std::pair(m_pTimeFrame->m_pEditMinute, 60),
-                                       std::pair(m_pTimeFrame->m_pEditSecond, 60)}) {
+    for (const auto& [field, limit] :
+         {std::pair(m_pTimeFrame->m_pEditHour, 24), std::pair(m_pTimeFrame->m_pEditMinute, 60),
+          std::pair(m_pTimeFrame->m_pEditSecond, 60)}) {
         if (const int number = NumberIn(field); number < 0 || number >= limit)
             return Refuse(info, "Time is invalid!", field);
     }

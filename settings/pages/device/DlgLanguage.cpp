@@ -77,7 +77,7 @@ void CDlgLanguage::OnSaveLanguageData()
     if (!m_waitBox.IsOpen())
         return; // The note was closed by other means, and the save has been reported as failed.
     const std::string* selected = SelectedLanguage();
-    m_bSwitched = !selected || *selected == Controller()->GetCurrentLanguage() ||
-                  Controller()->SetCurrentLanguage(*selected);
+    m_bSwitched =
+        !selected || *selected == Controller()->GetCurrentLanguage() || Controller()->SetCurrentLanguage(*selected);
     m_waitBox.Close(POPUPBOX_OK);
 }
