@@ -49,10 +49,9 @@ void CDlgAutoPCodeAuthorized::SetData(void* /*data*/)
     setGeometry(RECT_ATUOPCODEAUTHORIZED);
 }
 
+// The page base already hands every action, also one emitted as ProcessPageAction(), to OnAction().
 void CDlgAutoPCodeAuthorized::Init()
 {
-    connect(this, &CDlgBaseSubPage::ProcessPageAction, this, &CDlgAutoPCodeAuthorized::OnUIAction,
-            Qt::UniqueConnection);
     setGeometry(RECT_ATUOPCODEAUTHORIZED);
     const char* userName = autopCode_GetUserName();
     if (!userName)
@@ -65,7 +64,6 @@ void CDlgAutoPCodeAuthorized::Init()
 void CDlgAutoPCodeAuthorized::Uninit()
 {
     UninstallAllIME();
-    disconnect(this, &CDlgBaseSubPage::ProcessPageAction, this, &CDlgAutoPCodeAuthorized::OnUIAction);
 }
 
 bool CDlgAutoPCodeAuthorized::LoadPageData()
