@@ -3,6 +3,7 @@
 #include "platform/AutoProvision.h"
 
 #include "platform/Log.h"
+#include "platform/WindowStack.h"
 #include "settings/frame/EntryPoints.h"
 #include "simulator/services/Record.h"
 #include "simulator/services/Requests.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr char CONNECT_REQUEST[] = "AutoProvision.Connect";
 constexpr int UNAUTHORIZED = 401;
+constexpr char LOGIN_WINDOW[] = "CDlgAutoPCodeAuthorized";
 
 const sim::Record<AutoProvisionData> AUTO_PROVISION("AutoProvision", {{"Url", &AutoProvisionData::url},
                                                                       {"UserName", &AutoProvisionData::userName},
@@ -34,7 +36,8 @@ void Connect()
     const bool started = sim::StartRequest(CONNECT_REQUEST, [login](int failure) {
         if (failure == UNAUTHORIZED || login.userName.empty() || login.password.empty()) {
             app_log(LOG_SHELL, LEVEL_WARNING, "The provisioning server asks for a login\n");
-            IdleScreenUI_PopupAutoPCodeAuthorizedMessage();
+            if (!UIManager_GetPrivateDlg(LOGIN_WINDOW)) // one that is open already takes this login too
+                IdleScreenUI_PopupAutoPCodeAuthorizedMessage();
         } else if (failure != 0) {
             app_log(LOG_SHELL, LEVEL_WARNING, "Provisioning failed with code %d\n", failure);
         } else {

@@ -68,6 +68,12 @@ TEST_F(Provisioning, ARefusedLoginAsksAgainAndBackLeavesWithoutConnecting)
     sim::FinishRequests();
     ASSERT_TRUE(test::WaitUntil([] { return TopWindow() == LOGIN_WINDOW; }));
     EXPECT_EQ(Rows(), QStringList({"1.User Name=", "2.Password="}));
+    NS_SETTING::CAutoProvisionController::GetInstance()->BeginAutoProvision();
+    sim::FinishRequests();
+    test::Do([] {});
+    EXPECT_EQ(std::count_if(sim::OpenWindows().begin(), sim::OpenWindows().end(),
+                            [](const CBaseDialog* window) { return window->inherits(LOGIN_WINDOW); }),
+              1);
     Type("bob");
     Keys("Down");
     Type("pw");
