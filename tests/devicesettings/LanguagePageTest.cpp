@@ -1,7 +1,10 @@
 #include "platform/Config.h"
 #include "platform/SubPage.h"
+#include "platform/WindowStack.h"
 #include "simulator/shell/WindowStack.h"
 #include "tests/support/PhoneTest.h"
+
+#include <QTimer>
 
 namespace {
 
@@ -65,4 +68,18 @@ TEST_F(LanguagePage, AnUnlistedLanguageIsKeptWhenNoRowIsChosen)
     Save();
     EXPECT_EQ(Page(), "");
     EXPECT_EQ(configParser_GetConfigString("LanguageGuiLang"), "english");
+}
+
+TEST_F(LanguagePage, GoingToIdleDuringTheWaitLeavesTheLanguageAlone)
+{
+    Open("CDlgLanguage");
+    Keys("Down");
+    test::Do([] {
+        QTimer::singleShot(0, [] { UIManager_ReturnToIdle(true); });
+        sim::TopPage()->RunAction("SaveData");
+    });
+    EXPECT_EQ(Popup(), "");
+    test::Do([] {});
+    EXPECT_EQ(configParser_GetConfigString("LanguageGuiLang"), "English");
+    EXPECT_EQ(Screen().window, "CDlgIdleScreen");
 }

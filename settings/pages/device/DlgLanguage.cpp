@@ -69,7 +69,9 @@ bool CDlgLanguage::SavePageData()
     m_bSwitched = false;
     QTimer::singleShot(SWITCH_DELAY_MS, this, &CDlgLanguage::OnSaveLanguageData);
     m_waitBox.Show(TranslateText("Language initializing. Please wait..."), POPUPBOX_NOTE, NO_TIMEOUT);
-    return m_bSwitched || SaveFailed();
+    if (!m_bSwitched && IsTopPage()) // a page that has been closed meanwhile has nobody to tell
+        SaveFailed();
+    return m_bSwitched;
 }
 
 void CDlgLanguage::OnSaveLanguageData()
