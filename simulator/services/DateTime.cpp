@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QTimeZone>
 
+#include <map>
+
 namespace {
 
 // How far the phone's clock is from the true time in its zone: what setting the clock by hand leaves.
@@ -69,7 +71,8 @@ int ZoneOffset(const DateTimeGeneralData& settings, qint64 utc)
     case DAYLIGHT_SAVING_ENABLED:
         return standard + SECONDS_PER_HOUR;
     case DAYLIGHT_SAVING_AUTO: {
-        const QTimeZone rules(zone->rules);
+        static std::map<const char*, QTimeZone> known; // reading a zone's rules takes a while
+        const QTimeZone& rules = known.try_emplace(zone->rules, zone->rules).first->second;
         return rules.isValid() ? rules.offsetFromUtc(QDateTime::fromSecsSinceEpoch(utc, Qt::UTC)) : standard;
     }
     default:
