@@ -159,3 +159,17 @@ TEST_F(UserPages, AFailedWriteOfTheNewPasswordIsReportedAndKeepsTheOld)
     Keys("OK");
     EXPECT_TRUE(CommonUnits_IsPasswordMatched("admin", "admin"));
 }
+
+TEST_F(UserPages, AModeThatCannotBeStoredIsReportedAndSendsNoNotice)
+{
+    const test::FailingWrites failing("UserMode");
+    const test::MessageCapture messages;
+    SwitchTo("user", "user");
+    EXPECT_EQ(Popup(), "Save Config Failed, Please Retry!");
+    Keys("OK");
+    EXPECT_EQ(Page(), "CDlgAuthority");
+    EXPECT_EQ(Setting_GetUserMode(), USER_MODE_ADMIN);
+    test::Do([] {});
+    const std::vector<unsigned> ids = messages.Ids();
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), MSG_USER_MODE_CHANGED), 0);
+}
