@@ -19,6 +19,14 @@
 #include "settings/pages/account/DlgSetVoiceMail.h"
 #include "settings/pages/account/DlgViewVoiceMail.h"
 #include "settings/pages/account/ForwardRulePages.h"
+#include "settings/pages/device/DlgAuthority.h"
+#include "settings/pages/device/DlgAutoPCodeAuthorized.h"
+#include "settings/pages/device/DlgAutoProvision.h"
+#include "settings/pages/device/DlgDHCPTime.h"
+#include "settings/pages/device/DlgDateTimeFormat.h"
+#include "settings/pages/device/DlgDateTimeGeneral.h"
+#include "settings/pages/device/DlgLanguage.h"
+#include "settings/pages/device/DlgSetPassword.h"
 #include "settings/pages/dsskey/CDlgDssKey.h"
 #include "settings/pages/dsskey/CDlgDsskeyFrame.h"
 #include "settings/pages/hostedpbx/ACDCodeListPages.h"
@@ -99,4 +107,12 @@ void SettingUI_RegisterDlgClass()
     Register<CDlgHotelingLogin>();
     Register<CDlgHotDeskBase>();
     Register<CDlgMyStatus>();
+    Register<CDlgLanguage>();
+    Register<CDlgDateTimeGeneral>();
+    Register<CDlgDHCPTime>();
+    Register<CDlgDateTimeFormat>();
+    Register<CDlgSetPassword>();
+    Register<CDlgAutoProvision>();
+    Register<CDlgAuthority>();
+    Register<CDlgAutoPCodeAuthorized>();
 }
