@@ -10,6 +10,7 @@
 #include "settings/pages/account/ForwardRulePages.h"
 #include "settings/pages/dsskey/CDlgDssKey.h"
 #include "settings/pages/dsskey/CDlgDsskeyFrame.h"
+#include "settings/pages/hostedpbx/DlgRemoteOfficeNew.h"
 #include "settings/pages/network/DlgIPModeStatus.h"
 #include "settings/pages/network/DlgNetworkDHCPServer.h"
 #include "settings/pages/network/DlgNetworkRouter.h"
@@ -56,6 +57,7 @@ void SettingUI_RegisterDlgClass()
     Register<CDlgFWDInternational>();
     Register<CDlgDoNotDisturb>();
     Register<CDlgDNDCustom>();
+    Register<CDlgRemoteOfficeNew>();
 
     Register<CDlgIPModeStatus>();
     Register<CDlgStatusAccounts>();
