@@ -10,7 +10,12 @@
 #include "settings/pages/account/ForwardRulePages.h"
 #include "settings/pages/dsskey/CDlgDssKey.h"
 #include "settings/pages/dsskey/CDlgDsskeyFrame.h"
+#include "settings/pages/hostedpbx/DlgAnyWhereLocationEdit.h"
+#include "settings/pages/hostedpbx/DlgAnyWhereLocationList.h"
+#include "settings/pages/hostedpbx/DlgAnyWhereLocationNew.h"
 #include "settings/pages/hostedpbx/DlgRemoteOfficeNew.h"
+#include "settings/pages/hostedpbx/DlgSimultaneousRingNew.h"
+#include "settings/pages/hostedpbx/DlgSimultaneousRingNumbers.h"
 #include "settings/pages/network/DlgIPModeStatus.h"
 #include "settings/pages/network/DlgNetworkDHCPServer.h"
 #include "settings/pages/network/DlgNetworkRouter.h"
@@ -64,4 +69,10 @@ void SettingUI_RegisterDlgClass()
     Register<CDlgStatusGeneral>();
     Register<CDlgStatusNetwork>();
     Register<CDlgStatusPhone>();
+
+    Register<CDlgAnyWhereLocationList>();
+    Register<CDlgAnyWhereLocationNew>();
+    Register<CDlgAnyWhereLocationEdit>();
+    Register<CDlgSimultaneousRingNumbers>();
+    Register<CDlgSimultaneousRingNew>();
 }

@@ -42,6 +42,14 @@ std::string sim::XsiServerPasswordKey(int accountId)
 
 bool sim::SendXsiRequest(const std::string& name, int accountId, unsigned failedId, std::function<void()> succeed)
 {
+    return SendXsiRequest(
+        name, accountId, [failedId, accountId](unsigned code) { PostMessage(failedId, code, accountId); },
+        std::move(succeed));
+}
+
+bool sim::SendXsiRequest(const std::string& name, int accountId, std::function<void(unsigned code)> fail,
+                         std::function<void()> succeed)
+{
     const bool hasXsi = BWCallControl_IsAccountXSIEnable(accountId) != 0;
     // The password goes out with the request, so a later change does not concern it.
     const std::string password = configParser_GetConfigString(PhoneXsiPasswordKey(accountId));
@@ -54,10 +62,10 @@ bool sim::SendXsiRequest(const std::string& name, int accountId, unsigned failed
         if (code == 0)
             succeed();
         else
-            PostMessage(failedId, code, accountId);
+            fail(code);
     });
     if (!sent)
-        PostMessage(failedId, XSI_UNAVAILABLE, accountId);
+        fail(XSI_UNAVAILABLE);
     return sent;
 }
 
