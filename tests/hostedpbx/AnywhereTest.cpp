@@ -190,8 +190,8 @@ TEST_F(Anywhere, TheAlternateNumberIsAPhoneNumberOrASipAddress)
         const char* text;
         bool valid;
     } cases[] = {
-        {"", true},          {"5", false},     {"55", true},          {"5550100", true}, {"@example.com", false},
-        {"desk@", false},    {"a@b", true},    {"desk@example", true}, {"555-0100", false},
+        {"", true},       {"5", false},  {"55", true},           {"5550100", true},   {"@example.com", false},
+        {"desk@", false}, {"a@b", true}, {"desk@example", true}, {"555-0100", false},
     };
     Open(LIST);
     Edit("Home office");

@@ -36,7 +36,7 @@ template <class Page>
 int PassToPageInFront(ETL_MsgQueueHelper::msgObject& msg)
 {
     auto* page = qobject_cast<Page*>(UIManager_GetPrivateDlg(Page::staticMetaObject.className()));
-    if (page && page->parent() == UIManager_GetTopWindow())
+    if (page && page->IsTopPage()) // a covered page is still a child of the top window
         page->OnReceiveMsg(msg);
     return 0;
 }
