@@ -10,6 +10,11 @@
 #include "settings/pages/account/ForwardRulePages.h"
 #include "settings/pages/dsskey/CDlgDssKey.h"
 #include "settings/pages/dsskey/CDlgDsskeyFrame.h"
+#include "settings/pages/hostedpbx/AccountChoosers.h"
+#include "settings/pages/hostedpbx/CallerIdPrivacyPages.h"
+#include "settings/pages/hostedpbx/DlgAnonymousCall.h"
+#include "settings/pages/hostedpbx/DlgGroupNightFWD.h"
+#include "settings/pages/hostedpbx/DlgMobility.h"
 #include "settings/pages/hostedpbx/DlgRemoteOfficeNew.h"
 #include "settings/pages/network/DlgIPModeStatus.h"
 #include "settings/pages/network/DlgNetworkDHCPServer.h"
@@ -58,6 +63,16 @@ void SettingUI_RegisterDlgClass()
     Register<CDlgDoNotDisturb>();
     Register<CDlgDNDCustom>();
     Register<CDlgRemoteOfficeNew>();
+    Register<CDlgGroupNightFWD>();
+    Register<CDlgMobility>();
+    Register<CDlgAWLineSelect>();
+    Register<CDlgGroupNightFWDLineSelect>();
+    Register<CDlgMobilityLineSelect>();
+    Register<CDlgROLineSelect>();
+    Register<CDlgSRPLineSelect>();
+    Register<CDlgHNLineSelect>();
+    Register<CDlgARLineSelect>();
+    Register<CDlgAnonymousCall>();
 
     Register<CDlgIPModeStatus>();
     Register<CDlgStatusAccounts>();
