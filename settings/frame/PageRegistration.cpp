@@ -10,11 +10,17 @@
 #include "settings/pages/account/ForwardRulePages.h"
 #include "settings/pages/dsskey/CDlgDssKey.h"
 #include "settings/pages/dsskey/CDlgDsskeyFrame.h"
+#include "settings/pages/hostedpbx/ACDCodeListPages.h"
 #include "settings/pages/hostedpbx/AccountChoosers.h"
 #include "settings/pages/hostedpbx/CallerIdPrivacyPages.h"
+#include "settings/pages/hostedpbx/DlgACDInitialState.h"
+#include "settings/pages/hostedpbx/DlgACDStatusSelect.h"
 #include "settings/pages/hostedpbx/DlgAnonymousCall.h"
 #include "settings/pages/hostedpbx/DlgGroupNightFWD.h"
+#include "settings/pages/hostedpbx/DlgHotDeskBase.h"
+#include "settings/pages/hostedpbx/DlgHotelingLogin.h"
 #include "settings/pages/hostedpbx/DlgMobility.h"
+#include "settings/pages/hostedpbx/DlgMyStatus.h"
 #include "settings/pages/hostedpbx/DlgRemoteOfficeNew.h"
 #include "settings/pages/network/DlgIPModeStatus.h"
 #include "settings/pages/network/DlgNetworkDHCPServer.h"
@@ -79,4 +85,13 @@ void SettingUI_RegisterDlgClass()
     Register<CDlgStatusGeneral>();
     Register<CDlgStatusNetwork>();
     Register<CDlgStatusPhone>();
+
+    Register<CDlgACDStatusSelect>();
+    Register<CDlgACDDispositionCode>();
+    Register<CDlgACDEscalateTo>();
+    Register<CDlgACDUnavailableReason>();
+    Register<CDlgACDInitialState>();
+    Register<CDlgHotelingLogin>();
+    Register<CDlgHotDeskBase>();
+    Register<CDlgMyStatus>();
 }
