@@ -10,9 +10,20 @@
 #include "settings/pages/account/ForwardRulePages.h"
 #include "settings/pages/dsskey/CDlgDssKey.h"
 #include "settings/pages/dsskey/CDlgDsskeyFrame.h"
+#include "settings/pages/hostedpbx/ACDCodeListPages.h"
+#include "settings/pages/hostedpbx/AccountChoosers.h"
+#include "settings/pages/hostedpbx/CallerIdPrivacyPages.h"
+#include "settings/pages/hostedpbx/DlgACDInitialState.h"
+#include "settings/pages/hostedpbx/DlgACDStatusSelect.h"
+#include "settings/pages/hostedpbx/DlgAnonymousCall.h"
 #include "settings/pages/hostedpbx/DlgAnyWhereLocationEdit.h"
 #include "settings/pages/hostedpbx/DlgAnyWhereLocationList.h"
 #include "settings/pages/hostedpbx/DlgAnyWhereLocationNew.h"
+#include "settings/pages/hostedpbx/DlgGroupNightFWD.h"
+#include "settings/pages/hostedpbx/DlgHotDeskBase.h"
+#include "settings/pages/hostedpbx/DlgHotelingLogin.h"
+#include "settings/pages/hostedpbx/DlgMobility.h"
+#include "settings/pages/hostedpbx/DlgMyStatus.h"
 #include "settings/pages/hostedpbx/DlgRemoteOfficeNew.h"
 #include "settings/pages/hostedpbx/DlgSimultaneousRingNew.h"
 #include "settings/pages/hostedpbx/DlgSimultaneousRingNumbers.h"
@@ -63,12 +74,31 @@ void SettingUI_RegisterDlgClass()
     Register<CDlgDoNotDisturb>();
     Register<CDlgDNDCustom>();
     Register<CDlgRemoteOfficeNew>();
+    Register<CDlgGroupNightFWD>();
+    Register<CDlgMobility>();
+    Register<CDlgAWLineSelect>();
+    Register<CDlgGroupNightFWDLineSelect>();
+    Register<CDlgMobilityLineSelect>();
+    Register<CDlgROLineSelect>();
+    Register<CDlgSRPLineSelect>();
+    Register<CDlgHNLineSelect>();
+    Register<CDlgARLineSelect>();
+    Register<CDlgAnonymousCall>();
 
     Register<CDlgIPModeStatus>();
     Register<CDlgStatusAccounts>();
     Register<CDlgStatusGeneral>();
     Register<CDlgStatusNetwork>();
     Register<CDlgStatusPhone>();
+
+    Register<CDlgACDStatusSelect>();
+    Register<CDlgACDDispositionCode>();
+    Register<CDlgACDEscalateTo>();
+    Register<CDlgACDUnavailableReason>();
+    Register<CDlgACDInitialState>();
+    Register<CDlgHotelingLogin>();
+    Register<CDlgHotDeskBase>();
+    Register<CDlgMyStatus>();
 
     Register<CDlgAnyWhereLocationList>();
     Register<CDlgAnyWhereLocationNew>();

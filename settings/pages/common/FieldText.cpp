@@ -22,7 +22,12 @@ void LoadFieldText(QLineEdit* edit, const std::string& utf8)
 
 std::string FieldText(const QLineEdit* edit)
 {
-    if (edit->property(SHOWN_TEXT) == edit->text())
+    if (!IsFieldEdited(edit))
         return edit->property(LOADED_TEXT).toByteArray().toStdString();
     return edit->text().toStdString();
+}
+
+bool IsFieldEdited(const QLineEdit* edit)
+{
+    return edit->property(SHOWN_TEXT) != edit->text();
 }
