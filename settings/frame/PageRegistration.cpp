@@ -16,6 +16,7 @@
 #include "settings/pages/hostedpbx/DlgACDInitialState.h"
 #include "settings/pages/hostedpbx/DlgACDStatusSelect.h"
 #include "settings/pages/hostedpbx/DlgAnonymousCall.h"
+#include "settings/pages/hostedpbx/DlgCallControl.h"
 #include "settings/pages/hostedpbx/DlgGroupNightFWD.h"
 #include "settings/pages/hostedpbx/DlgHotDeskBase.h"
 #include "settings/pages/hostedpbx/DlgHotelingLogin.h"
@@ -79,6 +80,7 @@ void SettingUI_RegisterDlgClass()
     Register<CDlgHNLineSelect>();
     Register<CDlgARLineSelect>();
     Register<CDlgAnonymousCall>();
+    Register<CDlgCallControl>();
 
     Register<CDlgIPModeStatus>();
     Register<CDlgStatusAccounts>();
