@@ -19,6 +19,7 @@
 #include "settings/pages/hostedpbx/DlgAnyWhereLocationEdit.h"
 #include "settings/pages/hostedpbx/DlgAnyWhereLocationList.h"
 #include "settings/pages/hostedpbx/DlgAnyWhereLocationNew.h"
+#include "settings/pages/hostedpbx/DlgCallControl.h"
 #include "settings/pages/hostedpbx/DlgGroupNightFWD.h"
 #include "settings/pages/hostedpbx/DlgHotDeskBase.h"
 #include "settings/pages/hostedpbx/DlgHotelingLogin.h"
@@ -84,6 +85,7 @@ void SettingUI_RegisterDlgClass()
     Register<CDlgHNLineSelect>();
     Register<CDlgARLineSelect>();
     Register<CDlgAnonymousCall>();
+    Register<CDlgCallControl>();
 
     Register<CDlgIPModeStatus>();
     Register<CDlgStatusAccounts>();
