@@ -74,6 +74,30 @@ TEST_F(Anywhere, ListsTheLocationsByNumberWithTheirCountryCodeFirst)
     EXPECT_EQ(Screen().softkeys, QStringList({"Add", "", "", ""}));
 }
 
+TEST_F(Anywhere, IsReachedFromIdleForTheChosenAccount)
+{
+    test::Set("AnyWhere&RmoteOfficeEnable", 1);
+    Keys("Home F4");
+    Select("Features");
+    Keys("OK");
+    Select("Call Control");
+    Keys("OK");
+    Select("Anywhere");
+    Keys("OK");
+    EXPECT_EQ(Page(), "CDlgAWLineSelect");
+    Keys("Down OK");
+    EXPECT_EQ(Page(), LIST_PAGE);
+    EXPECT_EQ(Rows(), QStringList());
+    Keys("F1");
+    Type("Desk");
+    Keys("Down");
+    Type("5551234");
+    Keys("F4");
+    EXPECT_EQ(Rows(), QStringList({"1.Desk=On"}));
+    EXPECT_EQ(Server(1, "Anywhere.1.Number"), "5551234");
+    EXPECT_EQ(Server(0, "Anywhere.Count"), "3");
+}
+
 TEST_F(Anywhere, NumberTexts)
 {
     EXPECT_EQ(CAnywhereUILogic::FormatContryCodePhoneNumber("", "5551234"), "5551234");

@@ -69,9 +69,10 @@ TEST_F(SimultaneousRing, ShowsTheServersNumbersAndAddsOne)
     EXPECT_EQ(Stored(0, "Numbers.Count"), "3");
     EXPECT_EQ(Stored(0, "Numbers.3.AnswerConfirmation"), "1");
 
-    // The next save keeps the new number.
-    Keys("Right F4");
+    // The next save keeps the new number. OK saves too, and stays.
+    Keys("Right OK");
     Answer();
+    EXPECT_EQ(Page(), NUMBERS_PAGE);
     EXPECT_EQ(Stored(0, "Active"), "1");
     EXPECT_EQ(Stored(0, "Numbers.Count"), "3");
     EXPECT_EQ(Stored(0, "DoNotRingIfOnCall"), "1");
@@ -188,6 +189,37 @@ TEST_F(SimultaneousRing, ACancelledDeletionChangesNothing)
     Answer();
     EXPECT_EQ(Stored(0, "Numbers.Count"), "1");
     EXPECT_EQ(Stored(0, "Numbers.1.Number"), "5551234");
+}
+
+TEST_F(SimultaneousRing, IsReachedFromIdleForTheOneAccountOrTheChosenOne)
+{
+    const auto openFromIdle = [] {
+        Keys("Home F4");
+        Select("Features");
+        Keys("OK");
+        Select("Call Control");
+        Keys("OK");
+        Select("Simultaneous Ring Personal");
+        Keys("OK");
+    };
+    openFromIdle();
+    EXPECT_EQ(Page(), "CDlgSRPLineSelect");
+    Keys("Down OK");
+    EXPECT_EQ(Page(), NUMBERS_PAGE);
+    EXPECT_EQ(Rows(), QStringList({"1.Status=Off"}));
+    // The editor's record goes to the account that the page asked for.
+    Keys("F1");
+    Type("5553333");
+    Keys("F4");
+    EXPECT_EQ(Rows(), QStringList({"1.Status=Off", "5553333="}));
+    EXPECT_EQ(Stored(1, "Numbers.1.Number"), "5553333");
+    EXPECT_EQ(Stored(0, "Numbers.Count"), "2");
+
+    test::Set("Account2.Active", 0);
+    test::Set("Account3.Active", 0);
+    openFromIdle();
+    EXPECT_EQ(Page(), NUMBERS_PAGE);
+    EXPECT_EQ(Rows(), FACTORY_ROWS);
 }
 
 TEST_F(SimultaneousRing, TheChosenAccountsNumbersAreTheOnesSaved)
