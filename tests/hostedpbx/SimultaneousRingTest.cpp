@@ -127,6 +127,13 @@ TEST_F(SimultaneousRing, TheEditorRefusesBadAndRepeatedNumbers)
         Keys("Cancel");
     }
     EXPECT_EQ(Stored(0, "Numbers.2.Number"), "5557788");
+
+    // A letter still pending on the keypad is part of what is checked.
+    Keys("F1");
+    Type("555");
+    Keys("F2 2 F4");
+    EXPECT_EQ(Popup(), "Invalid Number");
+    EXPECT_FALSE(IsPending());
 }
 
 TEST_F(SimultaneousRing, TheListHoldsTenNumbers)
