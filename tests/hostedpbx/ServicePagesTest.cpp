@@ -92,3 +92,23 @@ TEST_F(ServicePages, AnAnswerForACoveredPageIsDropped)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ServicePages, GoingBackToIdleWhileAPageWaitsForItsAnswerIsClean)
+{
+    HoldAnswers();
+    for (const char* page :
+         {"CDlgRemoteOfficeNew", "CDlgGroupNightFWD", "CDlgMobility", "CDlgHNLineSelect", "CDlgARLineSelect"}) {
+        Open(page);
+        ASSERT_EQ(Popup(), LOADING) << page;
+        test::Do([] { UIManager_ReturnToIdle(true); }); // as the inactivity timer does
+        EXPECT_EQ(Popup(), "") << page;
+        Answer();
+        test::Wait();
+        EXPECT_EQ(Page(), "") << page;
+        EXPECT_EQ(Popup(), "") << page;
+    }
+}
+
+} // namespace
