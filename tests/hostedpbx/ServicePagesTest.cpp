@@ -1,4 +1,5 @@
 #include "platform/SubPage.h"
+#include "platform/WindowStack.h"
 #include "simulator/shell/WindowStack.h"
 #include "tests/hostedpbx/XsiFixture.h"
 
@@ -69,6 +70,45 @@ TEST_F(ServicePages, MobilityRefusesABadNumberInEnglish)
     EXPECT_EQ(Popup(), "Invalid Number");
     Keys("OK");
     EXPECT_EQ(SelectedLabel(), "2.Mobile Phone Number");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ServicePages, AnAnswerForACoveredPageIsDropped)
+{
+    Open("CDlgCallControl");
+    Select("Mobility");
+    Keys("OK OK");
+    ASSERT_EQ(Page(), "CDlgMobility");
+    test::Do([] { BaseUI_CreateSubPage(SubMenuData("OpenSubPage(HNLineSelect)")); });
+    ASSERT_EQ(Page(), "CDlgHNLineSelect");
+    test::Do([] { sim::PostMessage(MBLT_MESSAGE_SET_DONE); });
+    test::Wait();
+    EXPECT_NE(UIManager_GetPrivateDlg("CDlgMobility"), nullptr);
+    Keys("Cancel");
+    EXPECT_EQ(Page(), "CDlgMobility");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ServicePages, GoingBackToIdleWhileAPageWaitsForItsAnswerIsClean)
+{
+    HoldAnswers();
+    for (const char* page :
+         {"CDlgRemoteOfficeNew", "CDlgGroupNightFWD", "CDlgMobility", "CDlgHNLineSelect", "CDlgARLineSelect"}) {
+        Open(page);
+        ASSERT_EQ(Popup(), LOADING) << page;
+        test::Do([] { UIManager_ReturnToIdle(true); }); // as the inactivity timer does
+        EXPECT_EQ(Popup(), "") << page;
+        Answer();
+        test::Wait();
+        EXPECT_EQ(Page(), "") << page;
+        EXPECT_EQ(Popup(), "") << page;
+    }
 }
 
 } // namespace

@@ -31,3 +31,8 @@ bool IsFieldEdited(const QLineEdit* edit)
 {
     return edit->property(SHOWN_TEXT) != edit->text();
 }
+
+int FieldNumber(const QLineEdit* edit)
+{
+    return edit->text().trimmed().toInt();
+}

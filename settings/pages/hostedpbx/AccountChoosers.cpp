@@ -5,16 +5,7 @@
 #include "platform/WindowStack.h"
 #include "settings/pages/common/Notes.h"
 #include "settings/pages/common/Softkeys.h"
-
-namespace {
-
-const std::string strAnyWherePage = "OpenSubPage(anywhere)";
-const std::string strGroupNightForwardPage = "OpenSubPage(GroupNightForward)";
-const std::string strMobilityPage = "OpenSubPage(Mobility)";
-const std::string strRemoteOfficePage = "OpenSubPage(remote_office)";
-const std::string strSimultaneousRingPage = "OpenSubPage(simultaneous_ring)";
-
-} // namespace
+#include "settings/pages/hostedpbx/FeaturePages.h"
 
 CAccountChooserPage::CAccountChooserPage(QWidget* parent, const std::string& featurePage, Lookup lookup,
                                          bool saveResult)

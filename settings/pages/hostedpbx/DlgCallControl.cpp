@@ -10,24 +10,20 @@
 #include "platform/Users.h"
 #include "platform/WindowStack.h"
 #include "settings/pages/common/Softkeys.h"
+#include "settings/pages/hostedpbx/FeaturePages.h"
 
 #include <QKeyEvent>
 
 namespace {
 
-const std::string strAnyWherePage = "OpenSubPage(anywhere)";
 const std::string strAWLineSelect = "OpenSubPage(AWLineSelect)";
-const std::string strRemoteOfficePage = "OpenSubPage(remote_office)";
 const std::string strROLineSelect = "OpenSubPage(ROLineSelect)";
-const std::string strMobility = "OpenSubPage(Mobility)";
 const std::string strMobilityLineSelect = "OpenSubPage(Mobility_LineSelect)";
-const std::string strGroupNightForward = "OpenSubPage(GroupNightForward)";
 const std::string strGroupNightForwardLineSelect = "OpenSubPage(GroupNightForward_LineSelect)";
 const std::string strHideNumbersPage = "OpenSubPage(hide_numbers)";
 const std::string strHNLineSelect = "OpenSubPage(HNLineSelect)";
 const std::string strAnonymousRejectionPage = "OpenSubPage(anonymous_rejection)";
 const std::string strARLineSelect = "OpenSubPage(ARLineSelect)";
-const std::string strSimultaneousRingPage = "OpenSubPage(simultaneous_ring)";
 const std::string strSRPLineSelect = "OpenSubPage(SRPLineSelect)";
 const std::string strACDInitialStatePage = "OpenSubPage(initial_state)";
 const std::string strACDSelectStatePage = "OpenSubPage(acd_status_select)";
@@ -65,8 +61,8 @@ std::string Fixed()
 const Item ITEMS[] = {
     {"action_anywhere", Fixed<strAnyWherePage>, Fixed<strAnyWherePage>, true},
     {"action_anywhere_lineselect", Fixed<strAnyWherePage>, Fixed<strAWLineSelect>, false},
-    {"action_Mobility", Fixed<strMobility>, Fixed<strMobility>, true},
-    {"action_MobilityLineSelect", Fixed<strMobility>, Fixed<strMobilityLineSelect>, false},
+    {"action_Mobility", Fixed<strMobilityPage>, Fixed<strMobilityPage>, true},
+    {"action_MobilityLineSelect", Fixed<strMobilityPage>, Fixed<strMobilityLineSelect>, false},
     {"action_remoteoffice", Fixed<strRemoteOfficePage>, Fixed<strRemoteOfficePage>, true},
     {"action_remoteoffice_lineselect", Fixed<strRemoteOfficePage>, Fixed<strROLineSelect>, false},
     {"action_callforward", ForwardClickAction, ForwardPage, false},
@@ -75,8 +71,9 @@ const Item ITEMS[] = {
     {"action_anonymousrejection_lineselect", Fixed<strAnonymousRejectionPage>, Fixed<strARLineSelect>, false},
     {"action_simultaneous", Fixed<strSimultaneousRingPage>, Fixed<strSimultaneousRingPage>, true},
     {"action_simultaneous_lineselect", Fixed<strSimultaneousRingPage>, Fixed<strSRPLineSelect>, false},
-    {"action_GroupNightForward", Fixed<strGroupNightForward>, Fixed<strGroupNightForward>, true},
-    {"action_GroupNightForwardLineSelect", Fixed<strGroupNightForward>, Fixed<strGroupNightForwardLineSelect>, false},
+    {"action_GroupNightForward", Fixed<strGroupNightForwardPage>, Fixed<strGroupNightForwardPage>, true},
+    {"action_GroupNightForwardLineSelect", Fixed<strGroupNightForwardPage>, Fixed<strGroupNightForwardLineSelect>,
+     false},
     {"action_acd_initial_state", Fixed<strACDInitialStatePage>, Fixed<strACDInitialStatePage>, false},
     {"action_acd_select_state", Fixed<strACDSelectStatePage>, Fixed<strACDSelectStatePage>, false},
 };
@@ -106,30 +103,21 @@ void CDlgCallControl::InitData()
     if (m_listAccount.empty()) {
         AddItem(rows, "CallForwarding", "action_callforward");
         AddItem(rows, "Do Not Disturb", "action_dnd");
-    } else if (m_listAccount.size() == 1) {
-        if (anywhere)
-            AddItem(rows, "Anywhere", "action_anywhere");
-        AddItem(rows, "Mobility", "action_Mobility");
-        if (anywhere)
-            AddItem(rows, "Remote Office", "action_remoteoffice");
-        AddItem(rows, "Call Forward", "action_callforward");
-        AddItem(rows, "Do Not Disturb", "action_dnd");
-        AddItem(rows, "Hide Number", "action_hidenumber_lineselect");
-        AddItem(rows, "Anonymous Rejection", "action_anonymousrejection_lineselect");
-        AddItem(rows, "Simultaneous Ring Personal", "action_simultaneous");
-        AddItem(rows, "Group Night Forwarding", "action_GroupNightForward");
     } else {
+        // With several accounts a feature row leads to its account chooser.
+        const bool one = m_listAccount.size() == 1;
         if (anywhere)
-            AddItem(rows, "Anywhere", "action_anywhere_lineselect");
-        AddItem(rows, "Mobility", "action_MobilityLineSelect");
+            AddItem(rows, "Anywhere", one ? "action_anywhere" : "action_anywhere_lineselect");
+        AddItem(rows, "Mobility", one ? "action_Mobility" : "action_MobilityLineSelect");
         if (anywhere)
-            AddItem(rows, "Remote Office", "action_remoteoffice_lineselect");
-        AddItem(rows, "CallForwarding", "action_callforward");
+            AddItem(rows, "Remote Office", one ? "action_remoteoffice" : "action_remoteoffice_lineselect");
+        AddItem(rows, one ? "Call Forward" : "CallForwarding", "action_callforward");
         AddItem(rows, "Do Not Disturb", "action_dnd");
         AddItem(rows, "Hide Number", "action_hidenumber_lineselect");
         AddItem(rows, "Anonymous Rejection", "action_anonymousrejection_lineselect");
-        AddItem(rows, "Simultaneous Ring Personal", "action_simultaneous_lineselect");
-        AddItem(rows, "Group Night Forwarding", "action_GroupNightForwardLineSelect");
+        AddItem(rows, "Simultaneous Ring Personal", one ? "action_simultaneous" : "action_simultaneous_lineselect");
+        AddItem(rows, "Group Night Forwarding",
+                one ? "action_GroupNightForward" : "action_GroupNightForwardLineSelect");
     }
     if (CallCenter_IsACDOn() && Get_ACDType() == ACD_TYPE_BROADSOFT) {
         AddItem(rows, "Initial ACD State", "action_acd_initial_state");

@@ -19,9 +19,6 @@ public:
     bool GetSoftkeyData(std::vector<CSoftKeyBarData>& keys) override;
     bool eventFilter(QObject* target, QEvent* event) override;
 
-protected:
-    void showEvent(QShowEvent* /*event*/) override {}
-
 private:
     void InitData();
     void GetGroupNightForwardData();

@@ -19,9 +19,6 @@ public:
     bool IsInputDataValid(InputDataErrorInfo& info) override;
     bool SavePageData() override;
 
-protected:
-    void showEvent(QShowEvent* /*event*/) override {}
-
 private:
     void InitData();
     void GetMobilityData();

@@ -31,12 +31,12 @@ private:
 };
 
 // Gives the message to the open page of that class, but only while it is the page in front: a result for a page that
-// is covered, or closed, is dropped. Returns 0, a handler's answer.
+// is covered, also by another page of its own menu window, or closed, is dropped. Returns 0, a handler's answer.
 template <class Page>
 int PassToPageInFront(ETL_MsgQueueHelper::msgObject& msg)
 {
     auto* page = qobject_cast<Page*>(UIManager_GetPrivateDlg(Page::staticMetaObject.className()));
-    if (page && page->IsTopPage()) // a covered page is still a child of the top window
+    if (page && page->parent() == UIManager_GetTopWindow() && page->IsTopPage())
         page->OnReceiveMsg(msg);
     return 0;
 }
@@ -103,6 +103,9 @@ public slots:
 
 protected:
     CXsiServicePage(QWidget* parent, const XsiMessageIds& ids, MessageHandler handler, Ending ending);
+
+    // The cycle fills the page; the base's own handler has nothing to add.
+    void showEvent(QShowEvent* /*event*/) override {}
 
     virtual void SendQuery() = 0;
     virtual void CancelRequest() = 0;
