@@ -3,6 +3,7 @@
 #include "platform/EtlTime.h"
 #include "platform/HostedPbx.h"
 #include "platform/Log.h"
+#include "platform/WindowStack.h"
 #include "settings/pages/common/Notes.h"
 #include "settings/pages/hostedpbx/DlgAnyWhereLocationEdit.h"
 #include "settings/pages/hostedpbx/DlgAnyWhereLocationList.h"
@@ -58,8 +59,7 @@ Page* FindPage()
     return qobject_cast<Page*>(UIManager_GetPrivateDlg(Page::staticMetaObject.className()));
 }
 
-template <class Page>
-bool IsInFront(const Page* page)
+bool IsInFront(const CDlgBaseSubPage* page)
 {
     return page && page->IsTopPage();
 }
