@@ -295,6 +295,8 @@ TEST_F(Anywhere, APasswordIsAskedForTheAnywhereAccountAndTheListComesAgain)
     const test::LogCapture log;
     SetPhonePassword(0, "");
     Open(LIST);
+    // A wrong one is refused in its turn.
+    ASSERT_NO_FATAL_FAILURE(EnterPassword("guess"));
     ASSERT_NO_FATAL_FAILURE(EnterPassword("xsi-example"));
     EXPECT_EQ(PhonePassword(0), "xsi-example");
     EXPECT_EQ(Rows(), FACTORY_LIST);
@@ -307,7 +309,7 @@ TEST_F(Anywhere, APasswordIsAskedForTheAnywhereAccountAndTheListComesAgain)
     EXPECT_EQ(Page(), LIST_PAGE);
     EXPECT_EQ(Rows(), FACTORY_LIST);
     EXPECT_EQ(Location(1, "Active"), "1");
-    EXPECT_FALSE(log.Contains("xsi-example") || log.Contains("stale"));
+    EXPECT_FALSE(log.Contains("xsi-example") || log.Contains("stale") || log.Contains("guess"));
 
     // Cancelling the box leaves the list.
     SetPhonePassword(0, "");

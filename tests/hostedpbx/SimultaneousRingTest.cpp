@@ -299,6 +299,7 @@ TEST_F(SimultaneousRing, APasswordIsAskedForAndTheQueryRepeats)
     const test::LogCapture log;
     SetPhonePassword(0, "");
     Open(NUMBERS);
+    ASSERT_NO_FATAL_FAILURE(EnterPassword("guess"));
     ASSERT_NO_FATAL_FAILURE(EnterPassword("xsi-example"));
     EXPECT_EQ(PhonePassword(0), "xsi-example");
     EXPECT_EQ(Rows(), FACTORY_ROWS);
@@ -307,7 +308,7 @@ TEST_F(SimultaneousRing, APasswordIsAskedForAndTheQueryRepeats)
     Keys("Right F4");
     ASSERT_NO_FATAL_FAILURE(EnterPassword("xsi-example"));
     EXPECT_EQ(Stored(0, "Active"), "0");
-    EXPECT_FALSE(log.Contains("xsi-example") || log.Contains("stale"));
+    EXPECT_FALSE(log.Contains("xsi-example") || log.Contains("stale") || log.Contains("guess"));
 
     SetPhonePassword(0, "");
     Open(NUMBERS);
