@@ -24,8 +24,8 @@ enum ACD_ACTION : int {
 // The kinds of call centre that Get_ACDType() names.
 enum ACD_TYPE : int {
     ACD_TYPE_COMMON = 0,
-    ACD_TYPE_HOSTED = 1,    // a login always uses the host's user
-    ACD_TYPE_BROADSOFT = 2, // offers sign-in and wrap-up, auto login and the host's user
+    ACD_TYPE_HOST_USER = 1, // a login always uses the host's user
+    ACD_TYPE_EXTENDED = 2,  // offers sign-in and wrap-up, auto login and the host's user
 };
 
 // lParam: the new ACD_STATUS. Also sent after a refused change, with the state that stays.

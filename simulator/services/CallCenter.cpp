@@ -2,7 +2,7 @@
 // request is answered through the delayed-reply mechanism, with the configured delay and failure code. A failure code
 // of 408 stands for a server that does not answer, 403 for a login that the server refuses.
 
-#include "platform/CallCenter.h"
+#include "simulator/services/CallCenter.h"
 
 #include "UICommon/UIKernel/LanguageHelper.h"
 #include "platform/Config.h"
@@ -11,6 +11,7 @@
 #include "simulator/services/MessageQueue.h"
 #include "simulator/services/Record.h"
 #include "simulator/services/Requests.h"
+#include "simulator/services/Reset.h"
 
 #include <vector>
 
@@ -51,6 +52,11 @@ const sim::RecordList<std::list<Supervisor>> SUPERVISORS("CallCenter.Supervisors
 
 // The reason that the next request to become unavailable carries. Like a server's session, it is not stored.
 std::string g_reason;
+std::optional<ACDLogin> g_lastLogin;
+const sim::ResetHook g_reset([] {
+    g_reason.clear();
+    g_lastLogin.reset();
+});
 
 // The state after the action, or none when the server refuses it in this state.
 std::optional<ACD_STATUS> NextStatus(const Agent& agent, ACD_ACTION action)
@@ -229,11 +235,17 @@ bool Hoteling_IsAutoLogin()
     return AGENT.Get().autoLogin;
 }
 
+const std::optional<ACDLogin>& sim::LastCallCenterLogin()
+{
+    return g_lastLogin;
+}
+
 // The password goes to the server alone: it is neither stored nor logged.
 bool CallCenter_Login(ACDLogin& login)
 {
     if (sim::IsRequestPending("CallCenter.Login"))
         return false;
+    g_lastLogin = login;
     const ACDLogin request{login.userId, {}, login.autoLogin, login.useHost};
     if (CallCenter_IsACDOn())
         return sim::StartRequest("CallCenter.Login", [request](int failure) { FinishAgentLogin(request, failure); });

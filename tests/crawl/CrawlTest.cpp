@@ -13,6 +13,9 @@ namespace {
 constexpr int MAX_LINK_DEPTH = 2;
 constexpr char MARKER[] = "?`";
 const char* const MISSING_PICTURE_LINES[] = {"Theme image missing", "not Exsit!"};
+// Windows on which OK sends what the window holds, as their Save softkey does. Their rows lead nowhere.
+const std::set<QString> OK_SENDS = {"CDlgACDDispositionCode", "CDlgACDEscalateTo", "CDlgACDUnavailableReason",
+                                    "CDlgHotelingLogin", "CDlgHotDeskBase"};
 
 // Where a step of the crawl stands.
 struct Place
@@ -137,7 +140,7 @@ protected:
             return;
         ++m_pages;
         Check(page);
-        if (depth < MAX_LINK_DEPTH)
+        if (depth < MAX_LINK_DEPTH && OK_SENDS.count(page.page) == 0)
             FollowLinks(page, depth);
     }
 

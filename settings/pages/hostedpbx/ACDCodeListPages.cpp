@@ -16,6 +16,21 @@ const CodeListForm DISPOSITION_FORM{"Disposition Code", "Enter Code", "", "Exit_
 const CodeListForm ESCALATION_FORM{"Emergency Escalation", "Enter Number", "NumberEdit", "Exit", true, true};
 const CodeListForm REASON_FORM{"Unavailable Reason Code", "Enter Code", "", "Exit", false, false};
 
+// The value rows of a list that the call centre fills: an item without a title gets none.
+template <class Item>
+std::vector<CACDCodeListPage::Entry> EntriesOf(void (*fetch)(std::list<Item>&), std::string Item::*title,
+                                               std::string Item::*value)
+{
+    std::list<Item> items;
+    fetch(items);
+    std::vector<CACDCodeListPage::Entry> entries;
+    for (const Item& item : items) {
+        if (!(item.*title).empty())
+            entries.push_back({item.*title, item.*value});
+    }
+    return entries;
+}
+
 } // namespace
 
 CACDCodeListPage::CACDCodeListPage(QWidget* parent, const CodeListForm& form)
@@ -28,8 +43,8 @@ void CACDCodeListPage::InitData()
 {
     SetWindowTitle(TranslateText(m_form.title));
     PlaceList(RECT_CODE_LIST);
-    connect(this, &CDlgBaseSubPage::RefreshSoftkey, this, &CACDCodeListPage::OnRefreshSoftkey);
-    connect(this, &CDlgBaseSubPage::ProcessPageAction, this, &CACDCodeListPage::OnProcessPageAction);
+    connect(this, &CDlgBaseSubPage::RefreshSoftkey, this, &CStandaloneWindow::OnRefreshSoftkey);
+    connect(this, &CDlgBaseSubPage::ProcessPageAction, this, &CStandaloneWindow::OnProcessPageAction);
 }
 
 void CACDCodeListPage::Init()
@@ -98,21 +113,6 @@ bool CACDCodeListPage::OnAction(const QString& action)
     return true;
 }
 
-bool CACDCodeListPage::eventFilter(QObject* watched, QEvent* event)
-{
-    return FilterWindowKey(watched, event) || CDlgBaseSubPage::eventFilter(watched, event);
-}
-
-void CACDCodeListPage::OnRefreshSoftkey()
-{
-    RedrawSoftkeys();
-}
-
-void CACDCodeListPage::OnProcessPageAction(const QString& action)
-{
-    OnAction(action);
-}
-
 void CACDCallCodePage::BeforeSetSubPage(void* data)
 {
     if (data)
@@ -123,14 +123,7 @@ CDlgACDDispositionCode::CDlgACDDispositionCode(QWidget* parent) : CACDCallCodePa
 
 std::vector<CACDCodeListPage::Entry> CDlgACDDispositionCode::GetEntries() const
 {
-    std::list<DispCode> codes;
-    ACD_GetDispCodeList(codes);
-    std::vector<Entry> entries;
-    for (const DispCode& code : codes) {
-        if (!code.text.empty())
-            entries.push_back({code.text, code.code});
-    }
-    return entries;
+    return EntriesOf(ACD_GetDispCodeList, &DispCode::text, &DispCode::code);
 }
 
 void CDlgACDDispositionCode::Send(const std::string& value)
@@ -142,14 +135,7 @@ CDlgACDEscalateTo::CDlgACDEscalateTo(QWidget* parent) : CACDCallCodePage(parent,
 
 std::vector<CACDCodeListPage::Entry> CDlgACDEscalateTo::GetEntries() const
 {
-    std::list<Supervisor> supervisors;
-    ACD_GetSupervisorList(supervisors);
-    std::vector<Entry> entries;
-    for (const Supervisor& supervisor : supervisors) {
-        if (!supervisor.name.empty())
-            entries.push_back({supervisor.name, supervisor.number});
-    }
-    return entries;
+    return EntriesOf(ACD_GetSupervisorList, &Supervisor::name, &Supervisor::number);
 }
 
 void CDlgACDEscalateTo::Send(const std::string& value)

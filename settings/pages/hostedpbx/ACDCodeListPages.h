@@ -33,13 +33,7 @@ public:
     void SetData(void* /*data*/) override {}
     bool GetSoftkeyData(std::vector<CSoftKeyBarData>& keys) override;
     bool OnAction(const QString& action) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
-public slots:
-    void OnRefreshSoftkey();
-    void OnProcessPageAction(const QString& action);
-
-protected:
     // A value row: the title that it shows and the value that it sends, both UTF-8.
     struct Entry
     {
@@ -47,6 +41,7 @@ protected:
         std::string value;
     };
 
+protected:
     CACDCodeListPage(QWidget* parent, const CodeListForm& form);
 
     // In the order of the rows, without the entries that get none.

@@ -19,7 +19,7 @@ struct StateRow
     const char* text;
     std::optional<ACD_STATUS> status; // the state in which choosing the row asks for nothing
     ACD_ACTION action;
-    bool broadSoftOnly;
+    bool extendedOnly;
 };
 
 constexpr StateRow STATE_ROWS[] = {
@@ -30,9 +30,9 @@ constexpr StateRow STATE_ROWS[] = {
     {SIGN_OUT, AS_IDLE, AA_LOGOUT, false},
 };
 
-bool IsBroadSoft()
+bool IsExtended()
 {
-    return Get_ACDType() == ACD_TYPE_BROADSOFT;
+    return Get_ACDType() == ACD_TYPE_EXTENDED;
 }
 
 int OnACDStatusSelectPageMsg(ETL_MsgQueueHelper::msgObject& msg)
@@ -82,9 +82,9 @@ void CDlgACDStatusSelect::InitData()
     setFocus(Qt::OtherFocusReason);
 
     m_vecWidgets.clear();
-    const bool broadSoft = IsBroadSoft();
+    const bool extended = IsExtended();
     for (const StateRow& state : STATE_ROWS) {
-        if (state.broadSoftOnly && !broadSoft)
+        if (state.extendedOnly && !extended)
             continue;
         QWidgetPair row;
         row.label = TranslateText(state.text);
@@ -125,15 +125,15 @@ bool CDlgACDStatusSelect::SavePageData()
     if (chosen.isEmpty())
         return false;
 
-    const bool broadSoft = IsBroadSoft();
+    const bool extended = IsExtended();
     for (const StateRow& state : STATE_ROWS) {
-        if (chosen != state.text || (state.broadSoftOnly && !broadSoft))
+        if (chosen != state.text || (state.extendedOnly && !extended))
             continue;
         // Sign-in is the one change that leads away from a state other than its own.
         const bool already = state.status ? current == *state.status : current != AS_IDLE;
         if (already)
             break;
-        if (state.action == AA_UNAVAIL && broadSoft && CallCenter_IsUnavailReasonCodeOn()) {
+        if (state.action == AA_UNAVAIL && extended && CallCenter_IsUnavailReasonCodeOn()) {
             BaseUI_OpenSubPage("unavailable_reason", nullptr, nullptr);
             return false;
         }

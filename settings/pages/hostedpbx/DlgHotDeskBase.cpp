@@ -95,7 +95,7 @@ void CDlgHotDeskBase::InitData()
 void CDlgHotDeskBase::Init()
 {
     m_connections = {
-        connect(this, &CDlgBaseSubPage::RefreshSoftkey, this, &CDlgHotDeskBase::OnRefreshSoftkey),
+        connect(this, &CDlgBaseSubPage::RefreshSoftkey, this, &CStandaloneWindow::OnRefreshSoftkey),
         connect(this, &CDlgBaseSubPage::ProcessPageAction, this, &CDlgHotDeskBase::OnUIAction),
     };
     SetData();
@@ -210,21 +210,9 @@ bool CDlgHotDeskBase::OnAction(const QString& action)
     return true;
 }
 
-bool CDlgHotDeskBase::eventFilter(QObject* watched, QEvent* event)
-{
-    return FilterWindowKey(watched, event) || CDlgBaseSubPage::eventFilter(watched, event);
-}
-
 void CDlgHotDeskBase::OnBtnBackClick()
 {
     UIManager_PutPrivateDlg(this);
-}
-
-void CDlgHotDeskBase::OnRefreshSoftkey()
-{
-    SetSoftKeyData();
-    GetMainWndInstance()->DrawSoftkey(this);
-    GetMainWndInstance()->DisplayIMESoftkey(focusWidget());
 }
 
 void CDlgHotDeskBase::OnUIAction(const QString& action)

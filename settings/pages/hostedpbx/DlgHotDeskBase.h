@@ -31,7 +31,6 @@ public:
     bool GetSoftkeyData(std::vector<CSoftKeyBarData>& keys) override;
     void UpdateSoftkeyBySelectedItemType() override;
     bool OnAction(const QString& action) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 protected:
     virtual void InitData();
@@ -40,7 +39,6 @@ protected:
 
 private slots:
     void OnBtnBackClick();
-    void OnRefreshSoftkey();
     void OnUIAction(const QString& action);
 
 private:

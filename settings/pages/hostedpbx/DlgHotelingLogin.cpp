@@ -61,8 +61,8 @@ CDlgHotelingLogin::~CDlgHotelingLogin()
 void CDlgHotelingLogin::InitData()
 {
     PlaceList(RECT_LOGIN_LIST);
-    connect(this, &CDlgBaseSubPage::RefreshSoftkey, this, &CDlgHotelingLogin::OnRefreshSoftkey);
-    connect(this, &CDlgBaseSubPage::ProcessPageAction, this, &CDlgHotelingLogin::OnProcessPageAction);
+    connect(this, &CDlgBaseSubPage::RefreshSoftkey, this, &CStandaloneWindow::OnRefreshSoftkey);
+    connect(this, &CDlgBaseSubPage::ProcessPageAction, this, &CStandaloneWindow::OnProcessPageAction);
 
     PageRows rows(this);
     m_pUserId = rows.AddEdit("User ID", EDIT_NAME, LOGIN_INPUT_METHODS);
@@ -72,7 +72,7 @@ void CDlgHotelingLogin::InitData()
     m_pUseHost = rows.CreateChoice(OFF_ON);
     if (!CallCenter_IsACDOn()) {
         rows.Add("Auto-login", m_pAutoLogin);
-    } else if (Get_ACDType() == ACD_TYPE_BROADSOFT) {
+    } else if (Get_ACDType() == ACD_TYPE_EXTENDED) {
         rows.Add("Auto-login", m_pAutoLogin);
         rows.Add("User Host", m_pUseHost);
     }
@@ -115,16 +115,16 @@ bool CDlgHotelingLogin::SavePageData()
     const int type = Get_ACDType();
     if (!CallCenter_IsACDOn()) {
         login.autoLogin = m_pAutoLogin->currentData().toBool();
-    } else if (type == ACD_TYPE_BROADSOFT) {
+    } else if (type == ACD_TYPE_EXTENDED) {
         closeAfter = ACD_GetAcdStatus() == AS_IDLE;
         login.autoLogin = m_pAutoLogin->currentData().toBool();
         login.useHost = m_pUseHost->currentData().toBool();
-    } else if (type == ACD_TYPE_HOSTED) {
+    } else if (type == ACD_TYPE_HOST_USER) {
         login.useHost = true;
         closeAfter = ACD_GetAcdStatus() == AS_IDLE;
     }
 
-    if (login.userId.empty() && !(login.useHost && Get_ACDType() == ACD_TYPE_BROADSOFT)) {
+    if (login.userId.empty() && !(login.useHost && Get_ACDType() == ACD_TYPE_EXTENDED)) {
         ShowNote("UserID Can't be Empty!");
         SetErrorFocus(m_pUserId);
         return false;
@@ -188,19 +188,4 @@ bool CDlgHotelingLogin::OnAction(const QString& action)
     else
         RunInputAction(action);
     return true;
-}
-
-bool CDlgHotelingLogin::eventFilter(QObject* watched, QEvent* event)
-{
-    return FilterWindowKey(watched, event) || CDlgBaseSubPage::eventFilter(watched, event);
-}
-
-void CDlgHotelingLogin::OnRefreshSoftkey()
-{
-    RedrawSoftkeys();
-}
-
-void CDlgHotelingLogin::OnProcessPageAction(const QString& action)
-{
-    OnAction(action);
 }

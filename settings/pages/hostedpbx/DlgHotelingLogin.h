@@ -25,14 +25,9 @@ public:
     void SetData(void* /*data*/) override {}
     bool GetSoftkeyData(std::vector<CSoftKeyBarData>& keys) override;
     bool OnAction(const QString& action) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // The call centre's message about a login. Ends the wait box of this window's login, if one is open.
     void OnLoginMessage(const ETL_MsgQueueHelper::msgObject& msg);
-
-public slots:
-    void OnRefreshSoftkey();
-    void OnProcessPageAction(const QString& action);
 
 private:
     void InitData();

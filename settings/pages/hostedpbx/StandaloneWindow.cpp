@@ -38,10 +38,12 @@ bool CStandaloneWindow::IsEditing() const
     return qobject_cast<QLineEdit*>(focus) || qobject_cast<QTextEdit*>(focus);
 }
 
-bool CStandaloneWindow::FilterWindowKey(QObject* watched, QEvent* event)
+bool CStandaloneWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!watched || !event || event->type() != QEvent::KeyPress || !isChildOf(watched, this))
+    if (!watched || !event)
         return false;
+    if (event->type() != QEvent::KeyPress || !isChildOf(watched, this))
+        return CDlgBaseSubPage::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == KEY_CANCEL) {
         QWidget* focus = focusWidget();
@@ -53,7 +55,17 @@ bool CStandaloneWindow::FilterWindowKey(QObject* watched, QEvent* event)
         OnAction("SaveData");
         return true;
     }
-    return false;
+    return CDlgBaseSubPage::eventFilter(watched, event);
+}
+
+void CStandaloneWindow::OnRefreshSoftkey()
+{
+    RedrawSoftkeys();
+}
+
+void CStandaloneWindow::OnProcessPageAction(const QString& action)
+{
+    OnAction(action);
 }
 
 bool CStandaloneWindow::RunInputAction(const QString& action)

@@ -10,6 +10,14 @@ class CStandaloneWindow : public CDlgBaseSubPage
 public:
     explicit CStandaloneWindow(QWidget* parent);
 
+    // The keys of such a window: Cancel goes back, unless it only closes a combo box's list, and OK saves.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+public slots:
+    // For a window that connects them to RefreshSoftkey() and ProcessPageAction().
+    void OnRefreshSoftkey();
+    void OnProcessPageAction(const QString& action);
+
 protected:
     // The list of rows, placed inside the window.
     void PlaceList(const QRect& rect);
@@ -17,9 +25,6 @@ protected:
     void RedrawSoftkeys();
     // Whether the keypad is in a text field, which wants the input-method softkeys.
     bool IsEditing() const;
-    // The keys of such a window: Cancel goes back, unless it only closes a combo box's list, and OK saves. Gives
-    // false for every other event, which then belongs to the page base.
-    bool FilterWindowKey(QObject* watched, QEvent* event);
     // The default "IME" and "IMEDELETE" actions; false for any other.
     bool RunInputAction(const QString& action);
 };
