@@ -80,7 +80,7 @@ struct SMobility
     bool bAlertGroupPaging = false;
     bool bDiversionInhibitor = false;
     bool bAnswerConfirmation = false;
-    bool bBroadworksCallControl = false;
+    bool bServerCallControl = false; // the server, not the phone, runs the call control services
 };
 
 bool MBLT_QueryMobility(int accountId);

@@ -35,7 +35,7 @@ sim::XsiService<SMobility> g_mobility("Mobility",
                                        {"AlertGroupPaging", &SMobility::bAlertGroupPaging},
                                        {"DiversionInhibitor", &SMobility::bDiversionInhibitor},
                                        {"AnswerConfirmation", &SMobility::bAnswerConfirmation},
-                                       {"BroadworksCallControl", &SMobility::bBroadworksCallControl}},
+                                       {"ServerCallControl", &SMobility::bServerCallControl}},
                                       MBLT_MESSAGES);
 
 unsigned StateParam(const PrivacyState& state)

@@ -131,6 +131,13 @@ TEST_F(RemoteOffice, FailuresSayWhatFailedAndOnlyAFailedSaveLeaves)
     EXPECT_TRUE(Dismiss("Save Failed!"));
     EXPECT_EQ(Page(), "");
     EXPECT_EQ(Server(0, "RemoteOffice.Active"), "0");
+
+    // A request that cannot even be sent fails by message too, so the wait box does not stay.
+    test::Set(sim::REPLY_FAILURE, 0);
+    const test::FailingRequests failing("Xsi.RemoteOffice");
+    Open(PAGE);
+    EXPECT_TRUE(Dismiss("Load Failed!"));
+    EXPECT_EQ(Page(), PAGE);
 }
 
 TEST_F(RemoteOffice, ALateAnswerEndsOnlyItsOwnBox)

@@ -49,7 +49,7 @@ TEST_F(ServicePages, MobilitySavesEachOptionInItsOwnField)
     EXPECT_EQ(Page(), "");
     EXPECT_EQ(Server(0, "Mobility.PhoneToRing"), "1");
     EXPECT_EQ(Server(0, "Mobility.AlertClickToDial"), "1");
-    EXPECT_EQ(Server(0, "Mobility.BroadworksCallControl"), "1");
+    EXPECT_EQ(Server(0, "Mobility.ServerCallControl"), "1");
     EXPECT_EQ(Server(0, "Mobility.DiversionInhibitor"), "0");
     EXPECT_EQ(Server(0, "Mobility.AnswerConfirmation"), "1");
 

@@ -119,7 +119,7 @@ void CDlgCallControl::InitData()
         AddItem(rows, "Group Night Forwarding",
                 one ? "action_GroupNightForward" : "action_GroupNightForwardLineSelect");
     }
-    if (CallCenter_IsACDOn() && Get_ACDType() == ACD_TYPE_BROADSOFT) {
+    if (CallCenter_IsACDOn() && Get_ACDType() == ACD_TYPE_EXTENDED) {
         AddItem(rows, "Initial ACD State", "action_acd_initial_state");
         AddItem(rows, "ACD State", "action_acd_select_state");
     }

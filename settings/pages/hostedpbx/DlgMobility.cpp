@@ -39,7 +39,7 @@ void CDlgMobility::InitData()
     m_pAnswerConfirmation = rows.AddSwitch("Require Answer Comfirmation");
     m_pAlertClickToDial = rows.AddSwitch("Alert Click-to-dial Calls");
     m_pAlertGroupPaging = rows.AddSwitch("Alert Group paging Calls");
-    m_pBroadworksCallControl = rows.AddSwitch("Use Broadworks-based Call Control Services");
+    m_pServerCallControl = rows.AddSwitch("Use Broadworks-based Call Control Services");
     rows.Show();
 }
 
@@ -60,7 +60,7 @@ void CDlgMobility::GetMobilityData()
     m_pAnswerConfirmation->SetData(record.bAnswerConfirmation);
     m_pAlertClickToDial->SetData(record.bAlertClickToDial);
     m_pAlertGroupPaging->SetData(record.bAlertGroupPaging);
-    m_pBroadworksCallControl->SetData(record.bBroadworksCallControl);
+    m_pServerCallControl->SetData(record.bServerCallControl);
     LoadFieldText(m_pNumber, record.strMobileNumber);
 }
 
@@ -84,7 +84,7 @@ bool CDlgMobility::SavePageData()
     record.bAlertGroupPaging = m_pAlertGroupPaging->GetData();
     record.bDiversionInhibitor = m_pDiversionInhibitor->GetData();
     record.bAnswerConfirmation = m_pAnswerConfirmation->GetData();
-    record.bBroadworksCallControl = m_pBroadworksCallControl->GetData();
+    record.bServerCallControl = m_pServerCallControl->GetData();
     return SendChange([&] { MBLT_SetMobility(record, m_iAccountId); });
 }
 

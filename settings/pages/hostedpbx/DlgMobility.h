@@ -32,6 +32,6 @@ private:
     qCheckBox* m_pAnswerConfirmation = nullptr;
     qCheckBox* m_pAlertClickToDial = nullptr;
     qCheckBox* m_pAlertGroupPaging = nullptr;
-    qCheckBox* m_pBroadworksCallControl = nullptr;
+    qCheckBox* m_pServerCallControl = nullptr;
     QLineEdit* m_pNumber = nullptr;
 };
