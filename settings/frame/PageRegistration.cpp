@@ -8,6 +8,12 @@
 #include "settings/pages/account/DlgDoNotDisturb.h"
 #include "settings/pages/account/DlgFWDInternational.h"
 #include "settings/pages/account/ForwardRulePages.h"
+#include "settings/pages/device/DlgAskPassword.h"
+#include "settings/pages/device/DlgBluetoothDetail.h"
+#include "settings/pages/device/DlgBluetoothDeviceList.h"
+#include "settings/pages/device/DlgBluetoothMenu.h"
+#include "settings/pages/device/DlgRebootPage.h"
+#include "settings/pages/device/DlgResetToFactory.h"
 #include "settings/pages/dsskey/CDlgDssKey.h"
 #include "settings/pages/dsskey/CDlgDsskeyFrame.h"
 #include "settings/pages/network/DlgIPModeStatus.h"
@@ -62,4 +68,11 @@ void SettingUI_RegisterDlgClass()
     Register<CDlgStatusGeneral>();
     Register<CDlgStatusNetwork>();
     Register<CDlgStatusPhone>();
+
+    Register<CDlgBluetoothMenu>();
+    Register<CDlgBluetoothDetail>();
+    Register<CDlgBluetoothDeviceList>();
+    Register<CDlgAskPassword>();
+    Register<CDlgResetToFactory>();
+    Register<CDlgRebootPage>();
 }
