@@ -131,6 +131,7 @@ QString CDlgBluetoothMenu::DeviceHeader() const
 void CDlgBluetoothMenu::DoReLayout(bool devicesShown)
 {
     app_log(LOG_SETTINGS, LEVEL_TRACE, "[CDlgBluetoothMenu::DoReLayout]\n");
+    const QString selected = GetCurrentBluetoothMac();
     int index = GetCurrentIndex();
     MakeReadyForRelayout();
 
@@ -151,6 +152,9 @@ void CDlgBluetoothMenu::DoReLayout(bool devicesShown)
             row->showIndex = false;
     }
     AddWidget(rows, true);
+    // A device that has been paired moves up to the others, and the selection goes with it.
+    if (CSettingBluetoothItem* row = FindDeviceRow(selected.toStdString()))
+        SetCurrentIndex(row->GetDataIndex());
     UpdateWnd();
 }
 
