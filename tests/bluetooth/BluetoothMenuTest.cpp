@@ -57,7 +57,8 @@ protected:
         test::Do([] { UIManager_ReturnToIdle(true); });
     }
 
-    static void ScanAndPairHeadset(const QString& pin)
+    // Ends on the page that asks for the headset's PIN.
+    static void ScanAndConnectHeadset()
     {
         Open("CDlgBluetoothMenu");
         Keys("F2");
@@ -66,6 +67,11 @@ protected:
         Keys("OK");
         Settle();
         ASSERT_EQ(Page(), "CDlgAskPassword");
+    }
+
+    static void ScanAndPairHeadset(const QString& pin)
+    {
+        ScanAndConnectHeadset();
         Type(pin);
         Keys("F4");
         Settle();
@@ -129,12 +135,7 @@ TEST_F(BluetoothMenu, AFailedPairingIsShownOnTheDeviceThatAskedAndAnsweredOnce)
         test::ResetServices();
         const test::MessageCapture messages;
         if (pin.isEmpty()) {
-            Open("CDlgBluetoothMenu");
-            Keys("F2");
-            Settle();
-            Select("Wireless Headset");
-            Keys("OK");
-            Settle();
+            ScanAndConnectHeadset();
             Keys("Cancel"); // leaves the PIN page without a PIN
             Settle();
         } else {
@@ -154,13 +155,7 @@ TEST_F(BluetoothMenu, AFailedPairingIsShownOnTheDeviceThatAskedAndAnsweredOnce)
 TEST_F(BluetoothMenu, LeavingForIdleWhileThePinIsAskedForRefusesThePairing)
 {
     const test::MessageCapture messages;
-    Open("CDlgBluetoothMenu");
-    Keys("F2");
-    Settle();
-    Select("Wireless Headset");
-    Keys("OK");
-    Settle();
-    ASSERT_EQ(Page(), "CDlgAskPassword");
+    ScanAndConnectHeadset();
     ReturnToIdle();
     Settle();
     EXPECT_EQ(Screen().window, "CDlgIdleScreen");
