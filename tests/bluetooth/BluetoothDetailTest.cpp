@@ -3,6 +3,7 @@
 #include "settings/frame/EntryPoints.h"
 #include "settings/pages/device/DlgAskPassword.h"
 #include "simulator/shell/Shell.h"
+#include "simulator/shell/WindowStack.h"
 #include "tests/support/PhoneTest.h"
 #include "tests/support/TestLoop.h"
 
@@ -154,4 +155,18 @@ TEST_F(BluetoothDetail, ThePinPageChecksWhatWasTypedAndHandsItOver)
         }
         test::Do(sim::StopShell);
     }
+}
+
+TEST_F(BluetoothDetail, AnOwnNameThatCannotBeReadIsNeverOverwritten)
+{
+    {
+        const test::FailingReads failing("Bluetooth.Name");
+        OpenOwnDevice();
+    }
+    const test::WriteCounter writes;
+    Type("Lobby Phone");
+    Keys("F4");
+    EXPECT_EQ(Popup(), SAVE_FAILED);
+    EXPECT_EQ(writes.Count(), 0);
+    EXPECT_FALSE(sim::TopPage()->IsStatusChanged());
 }
