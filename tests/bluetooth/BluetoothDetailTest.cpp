@@ -170,3 +170,18 @@ TEST_F(BluetoothDetail, AnOwnNameThatCannotBeReadIsNeverOverwritten)
     EXPECT_EQ(writes.Count(), 0);
     EXPECT_FALSE(sim::TopPage()->IsStatusChanged());
 }
+
+TEST_F(BluetoothDetail, LeavingForIdleWhileItConnectsIsClean)
+{
+    test::Set(sim::REPLY_DELAY, 60000);
+    OpenCarKit();
+    Keys("F4");
+    ASSERT_EQ(Popup(), "Connecting..");
+    test::Do([] { UIManager_ReturnToIdle(true); });
+    EXPECT_EQ(Screen().window, "CDlgIdleScreen");
+    EXPECT_EQ(SettingUI_GetBluetoothOpCode(), 0);
+    test::Do(sim::FinishRequests);
+    test::Wait(10);
+    EXPECT_EQ(Popup(), "");
+    EXPECT_EQ(Screen().window, "CDlgIdleScreen");
+}
