@@ -189,13 +189,16 @@ bool Bluetooth_SetEnable(bool enable)
     }
     sim::CancelRequests("Bluetooth");
     g_pinAsker.clear();
-    return Update([](KnownDevices& devices) {
+    const bool disconnected = Update([](KnownDevices& devices) {
         for (KnownDevice& device : devices) {
             if (device.state == BT_DEVICE_CONNECTED)
                 device.state = BT_DEVICE_PAIRED;
         }
         return true;
     });
+    if (!disconnected)
+        app_log(LOG_SHELL, LEVEL_WARNING, "Bluetooth: the devices could not be marked as disconnected\n");
+    return true;
 }
 
 bool Bluetooth_GetDeviceList(std::list<DeviceInfo>& devices)

@@ -1,4 +1,4 @@
-// What the Bluetooth pages share: their messages, which the user can also dismiss, and the icons of their softkeys.
+// What the Bluetooth pages share: their messages, which the user can also dismiss, and how a MAC is handed on.
 #pragma once
 
 #include <QString>

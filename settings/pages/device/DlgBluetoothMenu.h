@@ -50,7 +50,6 @@ private:
     void LoadMenuList(bool devicesShown);
     void OnBtnSaveClick();
     void OnBtnEnterClick();
-    void OnBtnBackClick() {}
     // Changes the switch without taking it for the user's doing.
     void ShowSwitch(bool on);
     void AppendFixedRows(QVector<QWidgetPair>& rows) const;
