@@ -109,6 +109,7 @@ void CDlgBluetoothDeviceList::LoadPairedDeviceList(bool reset)
     m_vecWidgets.clear();
     AddPairedDevice(devices);
     AddNotPairedDevice(devices);
+    m_resultNote.reset(); // A device that is gone takes its note with it.
     app_log(LOG_SETTINGS, LEVEL_TRACE, "[CDlgBluetoothDeviceList::LoadPairedDeviceList][end]\n");
     emit ReLayout(true);
 }
