@@ -275,3 +275,24 @@ TEST_F(BluetoothMenu, LeavingForIdleAtEachStepIsClean)
         EXPECT_EQ(Popup(), "");
     }
 }
+
+TEST_F(BluetoothMenu, MovingTheFirstDeviceUpOrDecliningDeleteAllChangesNothing)
+{
+    Open("CDlgBluetoothMenu");
+    Select("Office Headset");
+    ChooseMore(MOVE_UP);
+    Settle();
+    EXPECT_EQ(Devices(), QStringList({"Office Headset=", "Car Kit="}));
+    EXPECT_EQ(SelectedLabel(), "Office Headset");
+
+    ChooseMore(MOVE_DOWN);
+    Settle();
+    EXPECT_EQ(Devices(), QStringList({"Car Kit=", "Office Headset="}));
+    EXPECT_EQ(SelectedLabel(), "Office Headset");
+
+    Keys("F1");
+    ASSERT_EQ(Popup(), "Delete all item?");
+    Keys("F1");
+    EXPECT_EQ(Devices(), QStringList({"Car Kit=", "Office Headset="}));
+    EXPECT_EQ(Screen().softkeys.value(0), "Delete All");
+}
