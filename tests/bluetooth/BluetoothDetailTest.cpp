@@ -138,7 +138,8 @@ TEST_F(BluetoothDetail, ThePinPageChecksWhatWasTypedAndHandsItOver)
         EXPECT_EQ(Screen().title, "Enter Password");
         std::vector<std::string> submitted;
         int cancelled = 0;
-        QObject::connect(page, &CDlgAskPassword::SubmitPassword, [&](std::string pin) { submitted.push_back(pin); });
+        QObject::connect(page, &CDlgAskPassword::SubmitPassword,
+                         [&](const std::string& pin) { submitted.push_back(pin); });
         QObject::connect(page, &CDlgAskPassword::CancelInputPassword, [&] { ++cancelled; });
 
         Type(check.typed);

@@ -436,7 +436,7 @@ void CDlgBluetoothDeviceList::ShowPasswordMesaageBox(const QString& mac)
             Qt::UniqueConnection);
 }
 
-void CDlgBluetoothDeviceList::OnSubmitBTPassword(std::string pin)
+void CDlgBluetoothDeviceList::OnSubmitBTPassword(const std::string& pin)
 {
     if (std::exchange(m_bAskingPin, false))
         Bluetooth_AnswerPin(MacText(m_strPinMac).c_str(), pin.c_str());

@@ -58,7 +58,7 @@ signals:
     void BluetoothItemNoteChange(const QString& note);
 
 private slots:
-    void OnSubmitBTPassword(std::string pin);
+    void OnSubmitBTPassword(const std::string& pin);
     void OnCancelBTPassword();
     void OnEnterAction(const QString& action);
 
