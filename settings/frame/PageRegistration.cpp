@@ -19,13 +19,19 @@
 #include "settings/pages/account/DlgSetVoiceMail.h"
 #include "settings/pages/account/DlgViewVoiceMail.h"
 #include "settings/pages/account/ForwardRulePages.h"
+#include "settings/pages/device/DlgAskPassword.h"
 #include "settings/pages/device/DlgAuthority.h"
 #include "settings/pages/device/DlgAutoPCodeAuthorized.h"
 #include "settings/pages/device/DlgAutoProvision.h"
+#include "settings/pages/device/DlgBluetoothDetail.h"
+#include "settings/pages/device/DlgBluetoothDeviceList.h"
+#include "settings/pages/device/DlgBluetoothMenu.h"
 #include "settings/pages/device/DlgDHCPTime.h"
 #include "settings/pages/device/DlgDateTimeFormat.h"
 #include "settings/pages/device/DlgDateTimeGeneral.h"
 #include "settings/pages/device/DlgLanguage.h"
+#include "settings/pages/device/DlgRebootPage.h"
+#include "settings/pages/device/DlgResetToFactory.h"
 #include "settings/pages/device/DlgSetPassword.h"
 #include "settings/pages/dsskey/CDlgDssKey.h"
 #include "settings/pages/dsskey/CDlgDsskeyFrame.h"
@@ -145,4 +151,10 @@ void SettingUI_RegisterDlgClass()
     Register<CDlgAnyWhereLocationEdit>();
     Register<CDlgSimultaneousRingNumbers>();
     Register<CDlgSimultaneousRingNew>();
+    Register<CDlgBluetoothMenu>();
+    Register<CDlgBluetoothDetail>();
+    Register<CDlgBluetoothDeviceList>();
+    Register<CDlgAskPassword>();
+    Register<CDlgResetToFactory>();
+    Register<CDlgRebootPage>();
 }
