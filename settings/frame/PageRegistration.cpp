@@ -8,6 +8,13 @@
 #include "settings/pages/account/DlgDoNotDisturb.h"
 #include "settings/pages/account/DlgFWDInternational.h"
 #include "settings/pages/account/ForwardRulePages.h"
+#include "settings/pages/device/DlgContrast.h"
+#include "settings/pages/device/DlgDisplayGeneral.h"
+#include "settings/pages/device/DlgDisplayWallpaper.h"
+#include "settings/pages/device/DlgRingtone.h"
+#include "settings/pages/device/DlgSetAESKey.h"
+#include "settings/pages/device/DlgSoundGeneral.h"
+#include "settings/pages/device/DlgUnlockPIN.h"
 #include "settings/pages/dsskey/CDlgDssKey.h"
 #include "settings/pages/dsskey/CDlgDsskeyFrame.h"
 #include "settings/pages/network/DlgIPModeStatus.h"
@@ -62,4 +69,12 @@ void SettingUI_RegisterDlgClass()
     Register<CDlgStatusGeneral>();
     Register<CDlgStatusNetwork>();
     Register<CDlgStatusPhone>();
+
+    Register<CDlgDisplayGeneral>();
+    Register<CDlgContrast>();
+    Register<CDlgDisplayWallpaper>();
+    Register<CDlgRingtone>();
+    Register<CDlgSoundGeneral>();
+    Register<CDlgUnlockPIN>();
+    Register<CDlgSetAESKey>();
 }

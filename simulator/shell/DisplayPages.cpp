@@ -1,0 +1,56 @@
+// The shell's part in the wallpaper pages: a touch on the preview, or OK on it, shows the picture over the whole
+// screen.
+#include "platform/Keypad.h"
+#include "settings/pages/device/DlgDisplayWallpaper.h"
+#include "settings/pages/device/DlgPreviewPictureFullScreen.h"
+#include "simulator/shell/PageHooks.h"
+#include "simulator/shell/WindowStack.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+
+namespace {
+
+constexpr char PREVIEW_CLASS[] = "CDlgPreviewPictureFullScreen";
+
+void OpenFullScreen(CDlgDisplayWallpaper* page)
+{
+    if (page->GetCurrentPicture().empty())
+        return;
+    auto* window =
+        static_cast<CDlgPreviewPictureFullScreen*>(UIManager_CreatePrivateDlg(PREVIEW_CLASS, PREVIEW_CLASS, true));
+    window->SetDisplay(page);
+    window->SetData(nullptr);
+    window->Preview();
+    sim::ShowWindow(window);
+}
+
+class PreviewOpener : public QObject
+{
+public:
+    explicit PreviewOpener(CDlgDisplayWallpaper* page) : QObject(page), m_pPage(page) {}
+
+    bool eventFilter(QObject* /*target*/, QEvent* event) override
+    {
+        const bool tapped = event->type() == QEvent::MouseButtonRelease;
+        const bool pressed = event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == KEY_OK;
+        if (tapped || pressed)
+            OpenFullScreen(m_pPage);
+        return pressed;
+    }
+
+private:
+    CDlgDisplayWallpaper* m_pPage;
+};
+
+const sim::WindowClass g_fullScreen(PREVIEW_CLASS, [] { return CDlgPreviewPictureFullScreen::CreateInstance(); });
+
+// The keypad reaches the preview as it reaches the arrows.
+const sim::AfterOpening g_preview("CDlgDisplayWallpaper", [](CBaseDialog* window, const SubMenuData& /*request*/) {
+    auto* page = static_cast<CDlgDisplayWallpaper*>(window);
+    QLabel* preview = page->GetPreviewLabel();
+    preview->setFocusPolicy(Qt::StrongFocus);
+    preview->installEventFilter(new PreviewOpener(page));
+});
+
+} // namespace
