@@ -28,7 +28,17 @@ constexpr int PREVIEW_BOTTOM_MARGIN = 14;
 constexpr QSize ARROW_SIZE(56, 60);
 constexpr QPoint LEFT_ARROW_PLACE(5, 160);
 constexpr QPoint RIGHT_ARROW_PLACE(471, 160);
-constexpr char THEME[] = "/phone/resource/theme/ZamoImage/Theme1/";
+
+// An arrow button's pictures: normal, pressed, and disabled, which looks like the normal one.
+struct ArrowPictures
+{
+    const char* normal;
+    const char* pressed;
+};
+constexpr ArrowPictures LEFT_ARROW = {"/phone/resource/theme/ZamoImage/Theme1/btn_pre_page_normal.png",
+                                      "/phone/resource/theme/ZamoImage/Theme1/btn_pre_page_click.png"};
+constexpr ArrowPictures RIGHT_ARROW = {"/phone/resource/theme/ZamoImage/Theme1/btn_next_page_normal.png",
+                                       "/phone/resource/theme/ZamoImage/Theme1/btn_next_page_click.png"};
 
 constexpr int REMOVED = 0;
 
@@ -43,13 +53,12 @@ QString FileName(const std::string& path)
     return toQString(path.substr(path.rfind('/') + 1));
 }
 
-qUIPushButton* CreateArrow(QWidget* page, const char* name, QPoint place)
+qUIPushButton* CreateArrow(QWidget* page, const ArrowPictures& pictures, QPoint place)
 {
     auto* arrow = new qUIPushButton(page);
-    const std::string normal = THEME + std::string("btn_") + name + "_page_normal.png";
-    arrow->m_strNormalPic = normal;
-    arrow->m_strPressedPic = THEME + std::string("btn_") + name + "_page_click.png";
-    arrow->m_strDisabledPic = normal;
+    arrow->m_strNormalPic = pictures.normal;
+    arrow->m_strPressedPic = pictures.pressed;
+    arrow->m_strDisabledPic = pictures.normal;
     arrow->setIconSize(ARROW_SIZE);
     arrow->setGeometry(QRect(place, ARROW_SIZE));
     return arrow;
@@ -79,8 +88,8 @@ void CDlgDisplayWallpaper::InitData()
     m_pPreview->setGeometry(
         QRect(QPoint(PREVIEW_LEFT, PREVIEW_TOP), QPoint(PREVIEW_RIGHT, height() - 1 - PREVIEW_BOTTOM_MARGIN)));
     m_pPreview->setScaledContents(true);
-    m_pLeftArrow = CreateArrow(this, "pre", LEFT_ARROW_PLACE);
-    m_pRightArrow = CreateArrow(this, "next", RIGHT_ARROW_PLACE);
+    m_pLeftArrow = CreateArrow(this, LEFT_ARROW, LEFT_ARROW_PLACE);
+    m_pRightArrow = CreateArrow(this, RIGHT_ARROW, RIGHT_ARROW_PLACE);
     connect(m_pLeftArrow, &qUIPushButton::clicked, this, &CDlgDisplayWallpaper::ClickLeftArrow);
     connect(m_pRightArrow, &qUIPushButton::clicked, this, &CDlgDisplayWallpaper::ClickRightArrow);
     rows.Show();
