@@ -86,3 +86,15 @@ TEST_F(AesKey, AFailedReadStoresNothing)
     EXPECT_EQ(writes.Count(), 0);
     EXPECT_EQ(sim::Store().Get("AesKey.Common"), "key");
 }
+
+// A key provisioned longer than the field allows is not cut short by a save that does not touch it.
+TEST_F(AesKey, ALongerProvisionedKeyStaysWhole)
+{
+    const std::string provisioned(20, 'k');
+    test::Set("AesKey.MacOriented", provisioned);
+    Open("CDlgSetAESKey");
+    Type("new");
+    Keys("F4");
+    EXPECT_EQ(sim::Store().Get("AesKey.Common"), "new");
+    EXPECT_EQ(sim::Store().Get("AesKey.MacOriented"), provisioned);
+}

@@ -97,24 +97,24 @@ void CDlgDisplayGeneral::ShowBacklightTime(int seconds)
 void CDlgDisplayGeneral::Init()
 {
     backlight_OpenBacklightEvent(false);
-    m_bLoaded = false;
+    m_bPreviewReady = false;
 }
 
 void CDlgDisplayGeneral::Uninit()
 {
     backlight_OpenBacklightEvent(true);
-    m_bLoaded = false;
+    m_bPreviewReady = false;
 }
 
 bool CDlgDisplayGeneral::LoadPageData()
 {
-    m_bLoaded = CRecordPage::LoadPageData() || m_bLoaded;
-    return m_bLoaded;
+    m_bPreviewReady = CRecordPage::LoadPageData() || m_bPreviewReady;
+    return m_bPreviewReady;
 }
 
 void CDlgDisplayGeneral::OnActiveLevelChange(int index)
 {
-    if (m_bLoaded)
+    if (m_bPreviewReady)
         backlight_SetBacklightLevel(ValueOf(m_pActiveLevel, index));
 }
 
@@ -140,7 +140,7 @@ void CDlgDisplayGeneral::OnFocusMoved(QWidget* focus)
 {
     if (!isAncestorOf(focus) && focus != this)
         return;
-    if (focus == m_pActiveLevel && m_bLoaded)
+    if (focus == m_pActiveLevel && m_bPreviewReady)
         OnActiveLevelChange(m_pActiveLevel->currentIndex());
     else
         ResetBacklight(-1);
@@ -150,7 +150,7 @@ void CDlgDisplayGeneral::showEvent(QShowEvent* event)
 {
     backlight_OpenBacklightEvent(false);
     DisplayGeneralData stored;
-    if (m_bLoaded)
+    if (m_bPreviewReady)
         ResetBacklight(-1);
     else
         ResetBacklight(ReadRecord(stored) ? stored.activeLevel : BRIGHTEST);

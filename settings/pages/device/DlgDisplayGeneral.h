@@ -34,7 +34,7 @@ private:
     bool ReadRecord(DisplayGeneralData& record) const override;
     bool WriteRecord(const DisplayGeneralData& record) override;
 
-    bool m_bLoaded = false; // the combo boxes show the stored record, so they can be previewed
+    bool m_bPreviewReady = false; // the combo boxes show the stored record, so their levels can be previewed
     QComboBox* m_pBacklightTime = nullptr;
     QComboBox* m_pActiveLevel = nullptr;
     QComboBox* m_pInactiveLevel = nullptr;

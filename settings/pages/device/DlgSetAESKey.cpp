@@ -38,7 +38,7 @@ void CDlgSetAESKey::BindKey(std::string AesKeyData::*member, QLineEdit* edit)
     edit->setEchoMode(QLineEdit::Password);
     Bind(
         member, [edit](const std::string& key) { LoadFieldText(edit, key); },
-        [edit] { return edit->text().trimmed().toStdString(); });
+        [edit] { return QString::fromStdString(FieldText(edit)).trimmed().toStdString(); });
 }
 
 bool CDlgSetAESKey::LoadPageData()
