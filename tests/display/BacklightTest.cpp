@@ -113,3 +113,20 @@ TEST_F(Backlight, AFailedReadOrWriteStoresNothingAndSaysSo)
     EXPECT_EQ(Rows().value(0), "1.Backlight Active Level=9");
     EXPECT_EQ(sim::Store().GetInt("Backlight.ActiveLevel"), 8);
 }
+
+TEST_F(Backlight, EachLevelMovedToInTheListLightsTheScreen)
+{
+    Open("CDlgDisplayGeneral");
+    Keys("OK");
+    ASSERT_EQ(Popup(), "1.Backlight Active Level");
+    Keys("Down");
+    EXPECT_EQ(sim::BacklightLevel(), 9);
+    Keys("Up Up");
+    EXPECT_EQ(sim::BacklightLevel(), 7);
+    Keys("F1");
+    EXPECT_EQ(Popup(), "");
+    EXPECT_EQ(sim::BacklightLevel(), 8);
+    Keys("OK Up F4");
+    EXPECT_EQ(Rows().value(0), "1.Backlight Active Level=7");
+    EXPECT_EQ(sim::BacklightLevel(), 7);
+}
