@@ -19,6 +19,10 @@ if(SETTINGUI_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(SETTINGUI_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(LLD_LINKER ld.lld)
 if(LLD_LINKER)
     add_link_options(-fuse-ld=lld)

@@ -119,11 +119,11 @@ T* chStrncpy(T* lpszDes, const T* lpszSrc, int nCount)
     if (!checkString(lpszSrc && lpszDes && nCount >= 0, 111, "lpszSrc != NULL && lpszDes != NULL && nCount >= 0") ||
         lpszDes == lpszSrc || nCount == 0)
         return lpszDes;
-    if constexpr (IS_BYTE<T>)
-        std::strncpy(lpszDes, lpszSrc, nCount);
-    else
-        wcsncpy(lpszDes, lpszSrc, nCount);
-    lpszDes[nCount] = 0;
+    // Like strncpy, the rest of the nCount characters is zero-filled; the terminator after them is always written.
+    int copied = 0;
+    for (; copied < nCount && lpszSrc[copied]; ++copied)
+        lpszDes[copied] = lpszSrc[copied];
+    std::fill(lpszDes + copied, lpszDes + nCount + 1, T(0));
     return lpszDes;
 }
 

@@ -1,12 +1,19 @@
 #include "settings/frame/DialogFactory.h"
 #include "settings/frame/EntryPoints.h"
 
+#include "settings/pages/account/CDlgKeyGaurdLock.h"
+#include "settings/pages/account/DlgAutoAnswer.h"
+#include "settings/pages/account/DlgAutoRedial.h"
+#include "settings/pages/account/DlgCallCompletion.h"
 #include "settings/pages/account/DlgCallWaiting.h"
 #include "settings/pages/account/DlgCustomForward.h"
 #include "settings/pages/account/DlgCustomForwardOption.h"
 #include "settings/pages/account/DlgDNDCustom.h"
 #include "settings/pages/account/DlgDoNotDisturb.h"
 #include "settings/pages/account/DlgFWDInternational.h"
+#include "settings/pages/account/DlgGeneral.h"
+#include "settings/pages/account/DlgHotline.h"
+#include "settings/pages/account/DlgIntercom.h"
 #include "settings/pages/account/ForwardRulePages.h"
 #include "settings/pages/device/DlgContrast.h"
 #include "settings/pages/device/DlgDisplayGeneral.h"
@@ -63,6 +70,13 @@ void SettingUI_RegisterDlgClass()
     Register<CDlgFWDInternational>();
     Register<CDlgDoNotDisturb>();
     Register<CDlgDNDCustom>();
+    Register<CDlgAutoAnswer>();
+    Register<CDlgAutoRedial>();
+    Register<CDlgKeyGuardLock>();
+    Register<CDlgHotline>();
+    Register<CDlgIntercom>();
+    Register<CDlgCallCompletion>();
+    Register<CDlgGeneral>();
 
     Register<CDlgIPModeStatus>();
     Register<CDlgStatusAccounts>();

@@ -1,6 +1,9 @@
 #include "platform/CallFeatures.h"
 
+#include "simulator/services/Accounts.h"
 #include "simulator/services/Record.h"
+
+#include <QRegularExpression>
 
 namespace {
 
@@ -20,3 +23,122 @@ bool NS_SETTING::CCallWaitingController::SetCallWaitingData(const CallWaitingDat
 {
     return CALL_WAITING.Write(data);
 }
+
+namespace {
+
+struct AutoAnswerLine
+{
+    bool enabled = false;
+};
+
+const sim::Record<AutoAnswerLine> AUTO_ANSWER("AutoAnswer", {{"Enabled", &AutoAnswerLine::enabled}});
+
+const sim::Record<AdvancedCallFeatureAutoRedialData>
+    AUTO_REDIAL("AutoRedial", {{"Enabled", &AdvancedCallFeatureAutoRedialData::enabled},
+                               {"Interval", &AdvancedCallFeatureAutoRedialData::interval},
+                               {"Times", &AdvancedCallFeatureAutoRedialData::times}});
+
+const sim::Record<AdvancedCallFeatureHotlineData> HOTLINE("Hotline",
+                                                          {{"Number", &AdvancedCallFeatureHotlineData::number},
+                                                           {"Delay", &AdvancedCallFeatureHotlineData::delay}});
+
+const sim::Record<AdvancedCallFeatureCallCompletionData>
+    CALL_COMPLETION("CallCompletion", {{"Enabled", &AdvancedCallFeatureCallCompletionData::enabled}});
+
+const sim::Record<AdvancedCallFeatureGeneralData>
+    GENERAL("General", {{"KeyAsSend", &AdvancedCallFeatureGeneralData::keyAsSend},
+                        {"HistoryRecord", &AdvancedCallFeatureGeneralData::historyRecord}});
+
+const sim::Record<IntercomData> INTERCOM("Intercom", {{"Allow", &IntercomData::allow},
+                                                      {"Mute", &IntercomData::mute},
+                                                      {"Tone", &IntercomData::tone},
+                                                      {"Barge", &IntercomData::barge}});
+
+// Line n is the line of account id n - 1, and keeps its flag beside that account's settings.
+std::optional<int> LineOfClickAction(const std::string& clickAction)
+{
+    static const QRegularExpression pattern(R"(^(?:OpenSubPage\()?auto_answer_line_([1-9]\d?)\)?$)");
+    const QRegularExpressionMatch match = pattern.match(QString::fromStdString(clickAction));
+    const int line = match.captured(1).toInt() - 1;
+    if (!match.hasMatch() || !sim::IsAccountId(line))
+        return std::nullopt;
+    return line;
+}
+
+template <class T>
+bool ReadInto(const sim::Record<T>& record, T* out)
+{
+    return out && record.Read(*out);
+}
+
+} // namespace
+
+namespace NS_SETTING {
+
+bool CAutoAnswerController::GetAutoAnswerDataByClickAction(AutoAnswerData* out, const std::string& clickAction) const
+{
+    const std::optional<int> line = LineOfClickAction(clickAction);
+    AutoAnswerLine stored;
+    if (!out || !line || !AUTO_ANSWER.In(sim::AccountGroup(*line)).Read(stored))
+        return false;
+    out->enabled[*line] = stored.enabled;
+    return true;
+}
+
+bool CAutoAnswerController::SetAutoAnswerDataByClickAction(const std::string& clickAction, const AutoAnswerData& data)
+{
+    const std::optional<int> line = LineOfClickAction(clickAction);
+    return line && AUTO_ANSWER.In(sim::AccountGroup(*line)).Write({data.enabled[*line]});
+}
+
+bool CAdvancedCallFeatureController::GetAutoRedialData(AdvancedCallFeatureAutoRedialData* out) const
+{
+    return ReadInto(AUTO_REDIAL, out);
+}
+
+bool CAdvancedCallFeatureController::SetAutoRedialData(const AdvancedCallFeatureAutoRedialData& data)
+{
+    return AUTO_REDIAL.Write(data);
+}
+
+bool CAdvancedCallFeatureController::GetHotlineData(AdvancedCallFeatureHotlineData* out) const
+{
+    return ReadInto(HOTLINE, out);
+}
+
+bool CAdvancedCallFeatureController::SetHotlineData(const AdvancedCallFeatureHotlineData& data)
+{
+    return HOTLINE.Write(data);
+}
+
+bool CAdvancedCallFeatureController::GetCallCompletionData(AdvancedCallFeatureCallCompletionData* out) const
+{
+    return ReadInto(CALL_COMPLETION, out);
+}
+
+bool CAdvancedCallFeatureController::SetCallCompletionData(const AdvancedCallFeatureCallCompletionData& data)
+{
+    return CALL_COMPLETION.Write(data);
+}
+
+bool CAdvancedCallFeatureController::GetGeneralData(AdvancedCallFeatureGeneralData* out) const
+{
+    return ReadInto(GENERAL, out);
+}
+
+bool CAdvancedCallFeatureController::SetGeneralData(const AdvancedCallFeatureGeneralData& data)
+{
+    return GENERAL.Write(data);
+}
+
+bool CIntercomController::GetIntercomData(IntercomData* out) const
+{
+    return ReadInto(INTERCOM, out);
+}
+
+bool CIntercomController::SetIntercomData(const IntercomData& data)
+{
+    return INTERCOM.Write(data);
+}
+
+} // namespace NS_SETTING

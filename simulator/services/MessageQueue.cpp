@@ -117,6 +117,14 @@ void sim::PostMessage(unsigned id, unsigned wParam, int lParam, QByteArray extra
     ScheduleCall();
 }
 
+std::vector<std::pair<unsigned, unsigned>> sim::HandledRanges()
+{
+    std::vector<std::pair<unsigned, unsigned>> ranges;
+    for (const Registration& registration : TheQueue().registrations)
+        ranges.emplace_back(registration.first, registration.last);
+    return ranges;
+}
+
 std::vector<msgObject> sim::TakeThreadMessages(const std::string& threadName)
 {
     return std::exchange(TheQueue().threads.at(threadName).mailbox, {});

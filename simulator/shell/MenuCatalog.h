@@ -61,6 +61,8 @@ public:
     // Whether the action leads somewhere, and the current user may go there.
     bool IsOffered(const std::string& action) const;
     std::vector<MenuEntry> OfferedEntries(const Menu& menu) const;
+    // Every page name, in the order of the files.
+    const std::vector<PageInfo>& Pages() const { return m_pages; }
 
 private:
     MenuCatalog();

@@ -143,3 +143,16 @@ TEST_F(NetworkPages, VpnNeedsItsFileAndTheWebServerItsPorts)
     Fill("Https Port", "65536");
     ExpectRefusal("Https port should be 1-65535!", "Https Port");
 }
+
+TEST_F(NetworkPages, TouchOpensChangesAndSavesAPage)
+{
+    Open("OpenMenu(network_list.xml)");
+    Tap(110, 225);
+    EXPECT_EQ(Page(), "CDlgNetwork_VLAN");
+    Tap(540, 87); // the switch's "On" half
+    EXPECT_EQ(Rows().value(0), "1.WAN Port VLAN=On");
+    Tap(580, 435);
+    EXPECT_EQ(Page(), "");
+    EXPECT_EQ(sim::Store().GetInt("Network.Vlan.WanEnabled"), 1);
+    EXPECT_TRUE(RebootPending());
+}

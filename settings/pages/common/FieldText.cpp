@@ -26,3 +26,8 @@ std::string FieldText(const QLineEdit* edit)
         return edit->property(LOADED_TEXT).toByteArray().toStdString();
     return edit->text().toStdString();
 }
+
+int FieldNumber(const QLineEdit* edit)
+{
+    return edit->text().trimmed().toInt();
+}

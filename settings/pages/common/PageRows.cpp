@@ -27,7 +27,7 @@ QWidgetPair& PageRows::Add(const char* label, QWidget* editor)
     QWidgetPair row;
     row.label = TranslateText(label);
     row.widget = editor;
-    m_rows.append(row);
+    m_rows.append(std::move(row));
     return m_rows.last();
 }
 

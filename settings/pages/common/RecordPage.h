@@ -84,6 +84,14 @@ protected:
             member, [edit](const std::string& text) { LoadFieldText(edit, text); }, [edit] { return FieldText(edit); });
     }
 
+    // A number in an edit. Text that is not a number counts as 0.
+    void Bind(int Record::*member, QLineEdit* edit)
+    {
+        Bind(
+            member, [edit](int number) { LoadFieldText(edit, std::to_string(number)); },
+            [edit] { return FieldNumber(edit); });
+    }
+
     // A stored value without an entry shows none, and stays as it is until the user chooses one.
     template <typename Value>
     void Bind(Value Record::*member, QComboBox* box)

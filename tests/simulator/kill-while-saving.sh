@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Kills the real simulator, given as the argument, at random moments while it saves, again and again. Each time the
+# settings file must hold the old or the new value, whole, and nothing may have been taken for damaged.
+set -u
+sim=$1
+kills=${KILLS:-200}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+root=$work/root
+settings=$root/config/settings.ini
+
+# Saves the codes from the given number on, one higher each time.
+saves_from() {
+    for value in $(seq "$1" $(($1 + 400))); do
+        printf 'open CDlgCallWaiting\nkey Down Down\ntext %s\nkey Down\ntext %s\nkey F4\n' "$value" "$value"
+    done >"$work/saves.txt"
+}
+
+"$sim" --root "$root" --script - </dev/null >/dev/null 2>&1 || { echo "FAILED: the simulator does not start"; exit 1; }
+previous=0
+for run in $(seq 1 "$kills"); do
+    saves_from $((previous + 1))
+    "$sim" --root "$root" --script "$work/saves.txt" >/dev/null 2>"$work/log" &
+    sleep "0.$(printf '%03d' $((RANDOM % 600 + 50)))"
+    kill -KILL $! 2>/dev/null
+    wait $! 2>/dev/null
+
+    value=$(sed -n 's/^CallWaiting\.OnCode=//p' "$settings")
+    off=$(sed -n 's/^CallWaiting\.OffCode=//p' "$settings")
+    if ! [[ $value =~ ^[0-9]+$ ]] || [ "$value" != "$off" ] || [ "$value" -lt "$previous" ] ||
+        [ -n "$(tail -c1 "$settings")" ]; then
+        printf 'FAILED: run %d left "%s" after "%s"\n' "$run" "$value" "$previous"
+        exit 1
+    fi
+    if ls "$root"/config | grep -q damaged || grep -q damaged "$work/log"; then
+        printf 'FAILED: run %d left a file taken for damaged\n' "$run"
+        exit 1
+    fi
+    previous=$value
+done
+echo "$kills kills, the last at value $previous: settings always whole"
