@@ -5,9 +5,11 @@
 #include "settings/pages/device/DlgPreviewPictureFullScreen.h"
 #include "simulator/shell/PageHooks.h"
 #include "simulator/shell/WindowStack.h"
+#include "simulator/widgets/Look.h"
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 
 namespace {
 
@@ -24,6 +26,35 @@ void OpenFullScreen(CDlgDisplayWallpaper* page)
     window->Preview();
     sim::ShowWindow(window);
 }
+
+// Shows that the keypad is on the preview, as it shows it on a button.
+class FocusFrame : public QWidget
+{
+public:
+    explicit FocusFrame(QWidget* framed) : QWidget(framed)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(framed->rect());
+        framed->installEventFilter(this);
+        show();
+    }
+
+    bool eventFilter(QObject* /*target*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            update();
+        return false;
+    }
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override
+    {
+        if (!parentWidget()->hasFocus())
+            return;
+        QPainter painter(this);
+        sim::DrawPanel(painter, rect(), Qt::transparent, sim::ACCENT, 3);
+    }
+};
 
 class PreviewOpener : public QObject
 {
@@ -51,6 +82,7 @@ const sim::AfterOpening g_preview("CDlgDisplayWallpaper", [](CBaseDialog* window
     QLabel* preview = page->GetPreviewLabel();
     preview->setFocusPolicy(Qt::StrongFocus);
     preview->installEventFilter(new PreviewOpener(page));
+    new FocusFrame(preview);
 });
 
 } // namespace
