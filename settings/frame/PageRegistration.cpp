@@ -2,6 +2,7 @@
 #include "settings/frame/EntryPoints.h"
 
 #include "settings/pages/account/CDlgKeyGaurdLock.h"
+#include "settings/pages/account/DlgAccount.h"
 #include "settings/pages/account/DlgAutoAnswer.h"
 #include "settings/pages/account/DlgAutoRedial.h"
 #include "settings/pages/account/DlgCallCompletion.h"
@@ -9,21 +10,38 @@
 #include "settings/pages/account/DlgCustomForward.h"
 #include "settings/pages/account/DlgCustomForwardOption.h"
 #include "settings/pages/account/DlgDNDCustom.h"
+#include "settings/pages/account/DlgDefaultAccount.h"
 #include "settings/pages/account/DlgDoNotDisturb.h"
 #include "settings/pages/account/DlgFWDInternational.h"
 #include "settings/pages/account/DlgGeneral.h"
 #include "settings/pages/account/DlgHotline.h"
 #include "settings/pages/account/DlgIntercom.h"
+#include "settings/pages/account/DlgSetVoiceMail.h"
+#include "settings/pages/account/DlgViewVoiceMail.h"
 #include "settings/pages/account/ForwardRulePages.h"
+#include "settings/pages/device/DlgAuthority.h"
+#include "settings/pages/device/DlgAutoPCodeAuthorized.h"
+#include "settings/pages/device/DlgAutoProvision.h"
 #include "settings/pages/device/DlgContrast.h"
+#include "settings/pages/device/DlgDHCPTime.h"
+#include "settings/pages/device/DlgDateTimeFormat.h"
+#include "settings/pages/device/DlgDateTimeGeneral.h"
 #include "settings/pages/device/DlgDisplayGeneral.h"
 #include "settings/pages/device/DlgDisplayWallpaper.h"
+#include "settings/pages/device/DlgLanguage.h"
 #include "settings/pages/device/DlgRingtone.h"
 #include "settings/pages/device/DlgSetAESKey.h"
+#include "settings/pages/device/DlgSetPassword.h"
 #include "settings/pages/device/DlgSoundGeneral.h"
 #include "settings/pages/device/DlgUnlockPIN.h"
 #include "settings/pages/dsskey/CDlgDssKey.h"
 #include "settings/pages/dsskey/CDlgDsskeyFrame.h"
+#include "settings/pages/hostedpbx/ACDCodeListPages.h"
+#include "settings/pages/hostedpbx/DlgACDInitialState.h"
+#include "settings/pages/hostedpbx/DlgACDStatusSelect.h"
+#include "settings/pages/hostedpbx/DlgHotDeskBase.h"
+#include "settings/pages/hostedpbx/DlgHotelingLogin.h"
+#include "settings/pages/hostedpbx/DlgMyStatus.h"
 #include "settings/pages/network/DlgIPModeStatus.h"
 #include "settings/pages/network/DlgNetworkDHCPServer.h"
 #include "settings/pages/network/DlgNetworkRouter.h"
@@ -52,6 +70,10 @@ void Register()
 void SettingUI_RegisterDlgClass()
 {
     Register<CDlgCallWaiting>();
+    Register<CDlgAccount>();
+    Register<CDlgDefaultAccount>();
+    Register<CDlgSetVoiceMail>();
+    Register<CDlgViewVoiceMail>();
     Register<CDlgWanPortOption>();
     Register<CDlgNetworkWANPort>();
     Register<CDlgNetwork_VPN>();
@@ -83,6 +105,23 @@ void SettingUI_RegisterDlgClass()
     Register<CDlgStatusGeneral>();
     Register<CDlgStatusNetwork>();
     Register<CDlgStatusPhone>();
+
+    Register<CDlgACDStatusSelect>();
+    Register<CDlgACDDispositionCode>();
+    Register<CDlgACDEscalateTo>();
+    Register<CDlgACDUnavailableReason>();
+    Register<CDlgACDInitialState>();
+    Register<CDlgHotelingLogin>();
+    Register<CDlgHotDeskBase>();
+    Register<CDlgMyStatus>();
+    Register<CDlgLanguage>();
+    Register<CDlgDateTimeGeneral>();
+    Register<CDlgDHCPTime>();
+    Register<CDlgDateTimeFormat>();
+    Register<CDlgSetPassword>();
+    Register<CDlgAutoProvision>();
+    Register<CDlgAuthority>();
+    Register<CDlgAutoPCodeAuthorized>();
 
     Register<CDlgDisplayGeneral>();
     Register<CDlgContrast>();
