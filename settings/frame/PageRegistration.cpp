@@ -37,11 +37,23 @@
 #include "settings/pages/dsskey/CDlgDssKey.h"
 #include "settings/pages/dsskey/CDlgDsskeyFrame.h"
 #include "settings/pages/hostedpbx/ACDCodeListPages.h"
+#include "settings/pages/hostedpbx/AccountChoosers.h"
+#include "settings/pages/hostedpbx/CallerIdPrivacyPages.h"
 #include "settings/pages/hostedpbx/DlgACDInitialState.h"
 #include "settings/pages/hostedpbx/DlgACDStatusSelect.h"
+#include "settings/pages/hostedpbx/DlgAnonymousCall.h"
+#include "settings/pages/hostedpbx/DlgAnyWhereLocationEdit.h"
+#include "settings/pages/hostedpbx/DlgAnyWhereLocationList.h"
+#include "settings/pages/hostedpbx/DlgAnyWhereLocationNew.h"
+#include "settings/pages/hostedpbx/DlgCallControl.h"
+#include "settings/pages/hostedpbx/DlgGroupNightFWD.h"
 #include "settings/pages/hostedpbx/DlgHotDeskBase.h"
 #include "settings/pages/hostedpbx/DlgHotelingLogin.h"
+#include "settings/pages/hostedpbx/DlgMobility.h"
 #include "settings/pages/hostedpbx/DlgMyStatus.h"
+#include "settings/pages/hostedpbx/DlgRemoteOfficeNew.h"
+#include "settings/pages/hostedpbx/DlgSimultaneousRingNew.h"
+#include "settings/pages/hostedpbx/DlgSimultaneousRingNumbers.h"
 #include "settings/pages/network/DlgIPModeStatus.h"
 #include "settings/pages/network/DlgNetworkDHCPServer.h"
 #include "settings/pages/network/DlgNetworkRouter.h"
@@ -99,6 +111,18 @@ void SettingUI_RegisterDlgClass()
     Register<CDlgIntercom>();
     Register<CDlgCallCompletion>();
     Register<CDlgGeneral>();
+    Register<CDlgRemoteOfficeNew>();
+    Register<CDlgGroupNightFWD>();
+    Register<CDlgMobility>();
+    Register<CDlgAWLineSelect>();
+    Register<CDlgGroupNightFWDLineSelect>();
+    Register<CDlgMobilityLineSelect>();
+    Register<CDlgROLineSelect>();
+    Register<CDlgSRPLineSelect>();
+    Register<CDlgHNLineSelect>();
+    Register<CDlgARLineSelect>();
+    Register<CDlgAnonymousCall>();
+    Register<CDlgCallControl>();
 
     Register<CDlgIPModeStatus>();
     Register<CDlgStatusAccounts>();
@@ -122,6 +146,12 @@ void SettingUI_RegisterDlgClass()
     Register<CDlgAutoProvision>();
     Register<CDlgAuthority>();
     Register<CDlgAutoPCodeAuthorized>();
+
+    Register<CDlgAnyWhereLocationList>();
+    Register<CDlgAnyWhereLocationNew>();
+    Register<CDlgAnyWhereLocationEdit>();
+    Register<CDlgSimultaneousRingNumbers>();
+    Register<CDlgSimultaneousRingNew>();
 
     Register<CDlgDisplayGeneral>();
     Register<CDlgContrast>();
