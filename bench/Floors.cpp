@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
 
 namespace {
 
@@ -29,6 +31,13 @@ QWidget* Create(const bench::WidgetCopy& copy, QWidget* parent)
     return nullptr;
 }
 
+// Qt's own style where no desktop chooses one, as for a bare Qt program here.
+QStyle* QtStyle()
+{
+    static QStyle* const style = QStyleFactory::create("Fusion");
+    return style;
+}
+
 } // namespace
 
 std::vector<bench::WidgetCopy> bench::CopyWidgets(const QWidget& shown)
@@ -38,27 +47,48 @@ std::vector<bench::WidgetCopy> bench::CopyWidgets(const QWidget& shown)
         if (!widget->isVisible())
             continue;
         const QRect geometry(widget->mapTo(&shown, QPoint()), widget->size());
+        const QFont& font = widget->font();
         if (const auto* label = qobject_cast<const QLabel*>(widget))
-            copies.push_back({WidgetCopy::LABEL, label->text(), geometry});
+            copies.push_back({WidgetCopy::LABEL, label->text(), geometry, font});
         else if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
-            copies.push_back({WidgetCopy::EDIT, edit->text(), geometry});
+            copies.push_back({WidgetCopy::EDIT, edit->text(), geometry, font});
         else if (const auto* box = qobject_cast<const QComboBox*>(widget))
-            copies.push_back({WidgetCopy::COMBO, box->currentText(), geometry});
+            copies.push_back({WidgetCopy::COMBO, box->currentText(), geometry, font});
         else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
-            copies.push_back({WidgetCopy::BUTTON, button->text(), geometry});
+            copies.push_back({WidgetCopy::BUTTON, button->text(), geometry, font});
     }
     return copies;
 }
 
-std::unique_ptr<QWidget> bench::PaintBareCopy(const std::vector<WidgetCopy>& widgets)
+// The application's style is the phone's. A style set on a widget is not passed on to its children.
+void bench::SetFloorStyle(QWidget* widget, FloorStyle style)
+{
+    if (style == FloorStyle::QT)
+        widget->setStyle(QtStyle());
+}
+
+std::unique_ptr<QWidget> bench::BareWindow(FloorStyle style)
 {
     auto window = std::make_unique<QWidget>();
+    SetFloorStyle(window.get(), style);
     window->resize(SCREEN_WIDTH, SCREEN_HEIGHT);
-    for (const WidgetCopy& copy : widgets)
-        Create(copy, window.get())->setGeometry(copy.geometry);
     window->show();
-    window->repaint();
     return window;
+}
+
+std::unique_ptr<QWidget> bench::ShowBareCopy(QWidget* window, const std::vector<WidgetCopy>& widgets, FloorStyle style)
+{
+    auto page = std::make_unique<QWidget>(window);
+    SetFloorStyle(page.get(), style);
+    page->setGeometry(window->rect());
+    for (const WidgetCopy& copy : widgets) {
+        QWidget* widget = Create(copy, page.get());
+        SetFloorStyle(widget, style);
+        widget->setFont(copy.font);
+        widget->setGeometry(copy.geometry);
+    }
+    page->show();
+    return page;
 }
 
 int bench::RunBareWindow(int argc, char** argv, const QString& pngFile)

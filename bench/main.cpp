@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -44,6 +45,7 @@ constexpr int WARM_ROUNDS = 5;
 constexpr int LANGUAGE_PAIRS = 2000;
 constexpr int LANGUAGE_FACTOR = 10;
 constexpr int KEY_PRESSES_PER_FIELD = 20;
+constexpr QPoint FIELD_POSITION(480, 180);
 constexpr double MEGABYTE = 1024.0 * 1024.0;
 
 std::map<std::string, double> g_seconds; // per iteration, by benchmark name
@@ -74,6 +76,43 @@ QWidget* Screen()
     return GetMainWndInstance();
 }
 
+// Counts the events that the application delivers.
+class EventCounter : public QObject
+{
+public:
+    EventCounter() { qApp->installEventFilter(this); }
+
+    bool eventFilter(QObject* /*receiver*/, QEvent* /*event*/) override
+    {
+        ++count;
+        return false;
+    }
+
+    long count = 0;
+};
+
+// Paints what has changed, as the event loop would next: it runs what is posted, such as layouts and updates, until
+// nothing is left. One run does not deliver what is posted during it, such as the update that a layout asks for.
+void PaintChanges()
+{
+    static EventCounter delivered;
+    long before = 0;
+    do {
+        before = delivered.count;
+        QCoreApplication::sendPostedEvents();
+    } while (delivered.count != before);
+}
+
+// Gives the phone's window the keyboard focus again after a floor's window has had it, since an edit without the
+// focus draws neither its cursor nor its focus frame.
+void ActivatePhone()
+{
+    if (QApplication::activeWindow() == Screen())
+        return;
+    Screen()->activateWindow();
+    Settle();
+}
+
 void ToIdle()
 {
     MsgBox_RemoveAllPopupBox(POPUPBOX_RESULT(0));
@@ -81,7 +120,8 @@ void ToIdle()
     Settle();
 }
 
-// Opens the page and paints the screen. A box that the page waits in on opening is closed after a while.
+// Opens the page and paints what it changed on the screen. A box that the page waits in on opening is closed after a
+// while.
 void OpenAndPaint(const std::string& className)
 {
     QTimer patience;
@@ -89,7 +129,7 @@ void OpenAndPaint(const std::string& className)
     QObject::connect(&patience, &QTimer::timeout, [] { MsgBox_RemoveAllPopupBox(POPUPBOX_RESULT(0)); });
     patience.start(BOX_PATIENCE_MS);
     sim::OpenTarget(className);
-    Screen()->repaint();
+    PaintChanges();
 }
 
 std::vector<std::string> PageClasses()
@@ -129,6 +169,7 @@ std::string SlowestPage()
 
 void PageOpenAndPaint(benchmark::State& state, const std::string& className)
 {
+    ActivatePhone();
     for (auto _ : state) {
         OpenAndPaint(className);
         state.PauseTiming();
@@ -137,21 +178,19 @@ void PageOpenAndPaint(benchmark::State& state, const std::string& className)
     }
 }
 
-void BareCopyOfPage(benchmark::State& state, const std::vector<bench::WidgetCopy>& widgets)
+// The copy is shown in a window that is there already, as the phone's page is shown in its screen.
+void BareCopyOfPage(benchmark::State& state, const std::vector<bench::WidgetCopy>& widgets, bench::FloorStyle style)
 {
+    const std::unique_ptr<QWidget> window = bench::BareWindow(style);
+    Settle();
     for (auto _ : state) {
-        std::unique_ptr<QWidget> copy = bench::PaintBareCopy(widgets);
+        std::unique_ptr<QWidget> copy = bench::ShowBareCopy(window.get(), widgets, style);
+        PaintChanges();
         state.PauseTiming();
         copy.reset();
         Settle();
         state.ResumeTiming();
     }
-}
-
-// Paints what has changed, as the event loop would next.
-void PaintChanges()
-{
-    QCoreApplication::sendPostedEvents();
 }
 
 void Press(int key)
@@ -160,12 +199,32 @@ void Press(int key)
     sim::SendKey(key, false);
 }
 
-// On the call waiting page, a digit in the on code, or a move between rows.
-void PhoneKeyPress(benchmark::State& state, int key)
+// Opens the call waiting page on its on code.
+void OpenOnCode()
 {
+    ActivatePhone();
     sim::OpenTarget("CDlgCallWaiting");
     Press(Qt::Key_Down);
     Press(Qt::Key_Down);
+    Settle();
+}
+
+// The on code's edit, which the bare line edit copies.
+bench::WidgetCopy OnCodeEdit()
+{
+    OpenOnCode();
+    const auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!edit)
+        qFatal("The call waiting page does not start on its on code");
+    const bench::WidgetCopy copy{bench::WidgetCopy::EDIT, {}, {QPoint(), edit->size()}, edit->font()};
+    ToIdle();
+    return copy;
+}
+
+// On the call waiting page, a digit in the on code, or a move between rows.
+void PhoneKeyPress(benchmark::State& state, int key)
+{
+    OpenOnCode();
     int presses = 0;
     for (auto _ : state) {
         Press(key);
@@ -179,19 +238,25 @@ void PhoneKeyPress(benchmark::State& state, int key)
     ToIdle();
 }
 
-void BareLineEditKeyPress(benchmark::State& state)
+// A line edit of the same size and font as the on code's, given the key as the phone is: through its window.
+void BareLineEditKeyPress(benchmark::State& state, const bench::WidgetCopy& copy, bench::FloorStyle style)
 {
-    QWidget window;
-    window.resize(Screen()->size());
-    auto* edit = new QLineEdit(&window);
-    edit->setGeometry(480, 180, 240, 36);
-    window.show();
+    const std::unique_ptr<QWidget> window = bench::BareWindow(style);
+    auto* edit = new QLineEdit(window.get());
+    bench::SetFloorStyle(edit, style);
+    edit->setFont(copy.font);
+    edit->setGeometry(copy.geometry.translated(FIELD_POSITION));
+    edit->show();
+    window->activateWindow();
     edit->setFocus();
+    Settle();
+    if (!edit->hasFocus())
+        qFatal("The bare line edit has no focus");
     int presses = 0;
     for (auto _ : state) {
         for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
             QKeyEvent event(type, Qt::Key_2, Qt::NoModifier, "2");
-            QApplication::sendEvent(edit, &event);
+            QApplication::sendEvent(window->windowHandle(), &event);
         }
         PaintChanges();
         if (++presses % KEY_PRESSES_PER_FIELD == 0) {
@@ -252,7 +317,7 @@ struct Figure
     double measured;
     double floor;
     const char* unit;
-    double target; // the largest ratio, or the largest difference where the unit is MB
+    double target; // the largest ratio, or the largest difference where the unit is MB; 0 for a comparison only
     bool difference = false;
 };
 
@@ -261,10 +326,13 @@ void Print(const std::vector<Figure>& figures)
     std::printf("\n%-52s %12s %12s %9s %9s  %s\n", "work", "measured", "floor", "ratio", "target", "");
     for (const Figure& figure : figures) {
         const double ratio = figure.difference ? figure.measured - figure.floor : figure.measured / figure.floor;
-        const bool met = ratio <= figure.target;
-        std::printf("%-52s %10.3f %s %10.3f %s %8.2f%s %8.2f%s  %s\n", figure.work, figure.measured, figure.unit,
-                    figure.floor, figure.unit, ratio, figure.difference ? "+" : "x", figure.target,
-                    figure.difference ? "+" : "x", met ? "met" : "MISSED");
+        const char* sign = figure.difference ? "+" : "x";
+        std::printf("%-52s %10.3f %s %10.3f %s %8.2f%s", figure.work, figure.measured, figure.unit, figure.floor,
+                    figure.unit, ratio, sign);
+        if (figure.target > 0)
+            std::printf(" %8.2f%s  %s\n", figure.target, sign, ratio <= figure.target ? "met" : "MISSED");
+        else
+            std::printf("         -\n");
     }
 }
 
@@ -287,11 +355,13 @@ int main(int argc, char** argv)
         qFatal("Cannot store the reply delay");
     Settle();
 
+    ActivatePhone();
     std::printf("Finding the slowest page...\n");
     const std::string slowest = SlowestPage();
     OpenAndPaint(slowest);
     const std::vector<bench::WidgetCopy> copies = bench::CopyWidgets(*Screen());
     ToIdle();
+    const bench::WidgetCopy onCode = OnCodeEdit();
 
     const QString small = "/config/language/lang-Small.txt";
     const QString large = "/config/language/lang-Large.txt";
@@ -307,15 +377,21 @@ int main(int argc, char** argv)
         benchmark->Unit(benchmark::kMicrosecond);
     };
     microseconds(benchmark::RegisterBenchmark("page/slowest", PageOpenAndPaint, slowest));
-    microseconds(benchmark::RegisterBenchmark("page/bare copy", BareCopyOfPage, copies));
+    microseconds(benchmark::RegisterBenchmark("page/bare copy", BareCopyOfPage, copies, bench::FloorStyle::QT));
+    microseconds(benchmark::RegisterBenchmark("page/bare copy, phone's style", BareCopyOfPage, copies,
+                                              bench::FloorStyle::PHONE));
     microseconds(benchmark::RegisterBenchmark("key/digit", PhoneKeyPress, int(Qt::Key_2)));
     microseconds(benchmark::RegisterBenchmark("key/move", PhoneKeyPress, int(Qt::Key_Down)));
-    microseconds(benchmark::RegisterBenchmark("key/bare line edit", BareLineEditKeyPress));
+    microseconds(
+        benchmark::RegisterBenchmark("key/bare line edit", BareLineEditKeyPress, onCode, bench::FloorStyle::QT));
+    microseconds(benchmark::RegisterBenchmark("key/bare line edit, phone's style", BareLineEditKeyPress, onCode,
+                                              bench::FloorStyle::PHONE));
     microseconds(benchmark::RegisterBenchmark("language/pairs", LoadLanguage, small));
     microseconds(benchmark::RegisterBenchmark("language/10 x the pairs", LoadLanguage, large));
     CollectingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
+    ActivatePhone();
     std::printf("Opening and closing every page %d times...\n", OPEN_CLOSE_ROUNDS);
     const double growth = OpenCloseGrowthMegabytes();
     sim::StopShell();
@@ -327,12 +403,19 @@ int main(int argc, char** argv)
     const bench::Process everyPage = bench::MeasurePhoneOpeningEveryPage(argv[0], root.path(), PageClasses());
 
     const double pageMs = g_seconds["page/slowest"] * 1e3;
+    const double digitMs = g_seconds["key/digit"] * 1e3;
+    const double moveMs = g_seconds["key/move"] * 1e3;
+    const double editMs = g_seconds["key/bare line edit"] * 1e3;
+    const double phoneStyleEditMs = g_seconds["key/bare line edit, phone's style"] * 1e3;
     Print({
         {"open and paint the slowest page", pageMs, g_seconds["page/bare copy"] * 1e3, "ms", 3},
         {"  the same, against one frame", pageMs, FRAME_MS, "ms", 1},
-        {"key press to painted character", g_seconds["key/digit"] * 1e3, g_seconds["key/bare line edit"] * 1e3, "ms",
-         2},
-        {"key press to moved selection", g_seconds["key/move"] * 1e3, g_seconds["key/bare line edit"] * 1e3, "ms", 2},
+        {"  the same, against a bare copy in the phone's style", pageMs,
+         g_seconds["page/bare copy, phone's style"] * 1e3, "ms", 0},
+        {"key press to painted character", digitMs, editMs, "ms", 2},
+        {"  the same, against a line edit in the phone's style", digitMs, phoneStyleEditMs, "ms", 0},
+        {"key press to moved selection", moveMs, editMs, "ms", 2},
+        {"  the same, against a line edit in the phone's style", moveMs, phoneStyleEditMs, "ms", 0},
         {"start to painted idle screen", phone.seconds * 1e3, bare.seconds * 1e3, "ms", 3},
         {"peak memory after opening every page", everyPage.peakBytes / MEGABYTE, bare.peakBytes / MEGABYTE, "MB", 15,
          true},

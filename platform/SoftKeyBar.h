@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 class qSoftKeyBar;
 
@@ -37,6 +38,7 @@ private:
     QString m_strTitle;
     QString m_strIcon;
     QString m_strPaintedLook;
+    bool m_bCheckQueued = false;
     std::string m_strNormalPic;
     std::string m_strPressedPic;
     QPointer<QObject> m_pReceiver;

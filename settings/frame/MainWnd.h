@@ -6,7 +6,7 @@
 #include "platform/ScreenFrame.h"
 #include "settings/frame/BaseDialog.h"
 
-#include <QFrame>
+#include <QWidget>
 
 #include <functional>
 
@@ -117,7 +117,7 @@ private:
     void RestartCheckTimer(CBaseDialog* window);
     void ShowFirmwareUpdate(ETL_MsgQueueHelper::msgObject& message);
 
-    QFrame m_background;
+    QWidget m_background; // Only its own background is drawn: a frame would paint as well.
     qSoftKeyBar* m_pSoftKeyBar = nullptr;
     CAutoVolumeBar* m_pVolumeBar = nullptr;
     QTimer* m_pCheckTimer = nullptr;

@@ -148,6 +148,7 @@ void CSettingItem::ClearContent()
 void CSettingItem::SetSelected(bool selected)
 {
     CListItem::SetSelected(selected);
+    ChangeStyleByPressAndSelectedState();
     if (!selected || !CanTakeFocus())
         return;
     if (!m_pValue || !m_pValue->isEnabled() || qobject_cast<QLabel*>(m_pValue))
@@ -206,8 +207,10 @@ void CSettingItem::resizeEvent(QResizeEvent* /*event*/)
     Relayout();
 }
 
+// The colours are set before the row is painted: set while it is painted, they would have it painted once more.
 void CSettingItem::showEvent(QShowEvent* /*event*/)
 {
+    ChangeStyleByPressAndSelectedState();
     if (m_pValue)
         m_pValue->show();
 }

@@ -10,6 +10,7 @@
 #include "simulator/widgets/Look.h"
 
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace sim {
@@ -184,8 +185,10 @@ void SubMenu::OpenSelectedEntry()
         UIManager_UpdateWnd(this);
 }
 
-void SubMenu::paintEvent(QPaintEvent* /*event*/)
+void SubMenu::paintEvent(QPaintEvent* event)
 {
+    if (!m_pages.empty() && !event->region().intersects(RECT_COLUMN))
+        return; // The page covers the rest, and is painted itself.
     QPainter painter(this);
     DrawPanel(painter, RECT_COLUMN, PANEL);
     if (!m_pages.empty() || SelectedEntry() < 0)

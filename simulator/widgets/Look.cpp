@@ -4,16 +4,62 @@
 #include "UICommon/UIKernel/LanguageHelper.h"
 
 #include <QApplication>
+#include <QHash>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPixmapCache>
 #include <qdrawutil.h>
 
 #include <cmath>
+#include <deque>
+#include <vector>
 
 namespace {
 
 constexpr int SMALLEST_LINE = 12; // points, for a text on one line
 constexpr int SMALLEST_WRAPPED = 10;
+constexpr int MEASURED_TEXTS = 1024;              // widths kept; then they are measured anew
+constexpr int STRETCHED_PIXELS = 64 * 1024;       // a stretched picture kept is at most this large
+constexpr int STRETCHED_PIXELS_KEPT = 256 * 1024; // and all of them together
+constexpr int PANEL_LOOKS = 256;
+
+// Whether what the painter draws lands on whole pixels, unblended and unfiltered, so that a picture drawn into a
+// pixmap first, and that pixmap drawn, gives the very pixels that drawing the picture directly would give.
+bool DrawsPlainly(const QPainter& painter)
+{
+    return painter.transform().type() <= QTransform::TxTranslate && painter.opacity() == 1.0 &&
+           painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
+           !painter.testRenderHint(QPainter::SmoothPixmapTransform);
+}
+
+// A text in a font on a device of a resolution.
+struct TextKey
+{
+    QFont font;
+    int dpi;
+    QString text;
+
+    bool operator==(const TextKey& other) const { return dpi == other.dpi && text == other.text && font == other.font; }
+};
+
+uint qHash(const TextKey& key, uint seed = 0)
+{
+    return ::qHash(key.text, seed) ^ ::qHash(key.font, seed) ^ static_cast<uint>(key.dpi);
+}
+
+// The width of a text in the painter's font. The same few texts are drawn at each paint, and measuring one shapes it
+// anew each time.
+int TextWidth(const QPainter& painter, const QString& text)
+{
+    static QHash<TextKey, int> widths;
+    const TextKey key{painter.font(), painter.device() ? painter.device()->logicalDpiY() : 0, text};
+    const auto found = widths.constFind(key);
+    if (found != widths.constEnd())
+        return *found;
+    if (widths.size() >= MEASURED_TEXTS)
+        widths.clear();
+    return *widths.insert(key, painter.fontMetrics().horizontalAdvance(text));
+}
 
 // Makes the painter's font smaller until the text fits, or until it is too small to read.
 bool ShrinkToFit(QPainter& painter, int smallest, const std::function<bool(const QFontMetrics&)>& fits)
@@ -54,6 +100,151 @@ void DrawLongText(QPainter& painter, const QRect& rect, int alignment, const QSt
     }
 }
 
+// The look of a rounded panel, at the small size it is drawn at.
+struct PanelLook
+{
+    QSize size;
+    QRgb fill;
+    QRgb outline;
+    int lineWidth;
+
+    bool operator==(const PanelLook& other) const
+    {
+        return size == other.size && fill == other.fill && outline == other.outline && lineWidth == other.lineWidth;
+    }
+};
+
+// A run of rows or columns of one colour in an edge of a panel, from its outside in.
+struct Stripe
+{
+    int from;
+    int count;
+    QColor color;
+};
+
+// The stripes of the pixels from `start`, `step` apart, `count` of them; none if one of them is not opaque.
+std::vector<Stripe> Stripes(const QImage& image, QPoint start, QPoint step, int count)
+{
+    std::vector<Stripe> stripes;
+    for (int index = 0; index < count; ++index) {
+        const QRgb pixel = image.pixel(start + index * step);
+        if (qAlpha(pixel) != 255)
+            return {};
+        if (stripes.empty() || stripes.back().color.rgba() != pixel)
+            stripes.push_back({index, 0, QColor::fromRgba(pixel)});
+        ++stripes.back().count;
+    }
+    return stripes;
+}
+
+class Panel
+{
+public:
+    explicit Panel(const PanelLook& look) : picture(look.size)
+    {
+        picture.fill(Qt::transparent);
+        QPainter drawing(&picture);
+        const qreal inset = look.lineWidth / 2.0;
+        drawing.setRenderHint(QPainter::Antialiasing);
+        drawing.setPen(look.lineWidth > 0 ? QPen(QColor::fromRgba(look.outline), look.lineWidth) : QPen(Qt::NoPen));
+        drawing.setBrush(QColor::fromRgba(look.fill));
+        drawing.drawRoundedRect(QRectF(QPointF(), look.size).adjusted(inset, inset, -inset, -inset), sim::CORNER_RADIUS,
+                                sim::CORNER_RADIUS);
+        drawing.end();
+
+        // The middle row and column cross the edges where the panel is stretched.
+        const QImage image = picture.toImage();
+        const int middleX = look.size.width() / 2;
+        const int middleY = look.size.height() / 2;
+        m_top = Stripes(image, {middleX, 0}, {0, 1}, middleY);
+        m_bottom = Stripes(image, {middleX, look.size.height() - 1}, {0, -1}, middleY);
+        m_left = Stripes(image, {0, middleY}, {1, 0}, middleX);
+        m_right = Stripes(image, {look.size.width() - 1, middleY}, {-1, 0}, middleX);
+        const QRgb centre = image.pixel(middleX, middleY);
+        m_centre = QColor::fromRgba(centre);
+        solid = qAlpha(centre) == 255 && !m_top.empty() && !m_bottom.empty() && !m_left.empty() && !m_right.empty();
+    }
+
+    // Draws the panel over the rectangle, at least one pixel larger than the picture each way, with its corners
+    // `margin` wide.
+    void Draw(QPainter& painter, const QRect& rect, int margin) const
+    {
+        const int right = picture.width() - margin;
+        const int bottom = picture.height() - margin;
+        painter.drawPixmap(rect.topLeft(), picture, QRect(0, 0, margin, margin));
+        painter.drawPixmap(QPoint(rect.right() + 1 - margin, rect.top()), picture, QRect(right, 0, margin, margin));
+        painter.drawPixmap(QPoint(rect.left(), rect.bottom() + 1 - margin), picture, QRect(0, bottom, margin, margin));
+        painter.drawPixmap(QPoint(rect.right() + 1 - margin, rect.bottom() + 1 - margin), picture,
+                           QRect(right, bottom, margin, margin));
+
+        const int innerWidth = rect.width() - 2 * margin;
+        const int innerHeight = rect.height() - 2 * margin;
+        for (const Stripe& stripe : m_top)
+            painter.fillRect(rect.left() + margin, rect.top() + stripe.from, innerWidth, stripe.count, stripe.color);
+        for (const Stripe& stripe : m_bottom)
+            painter.fillRect(rect.left() + margin, rect.bottom() + 1 - stripe.from - stripe.count, innerWidth,
+                             stripe.count, stripe.color);
+        for (const Stripe& stripe : m_left)
+            painter.fillRect(rect.left() + stripe.from, rect.top() + margin, stripe.count, innerHeight, stripe.color);
+        for (const Stripe& stripe : m_right)
+            painter.fillRect(rect.right() + 1 - stripe.from - stripe.count, rect.top() + margin, stripe.count,
+                             innerHeight, stripe.color);
+        painter.fillRect(rect.left() + margin, rect.top() + margin, innerWidth, innerHeight, m_centre);
+    }
+
+    QPixmap picture;
+    bool solid = false;
+
+private:
+    std::vector<Stripe> m_top;
+    std::vector<Stripe> m_bottom;
+    std::vector<Stripe> m_left;
+    std::vector<Stripe> m_right;
+    QColor m_centre;
+};
+
+// The panels drawn so far: the shell has a few looks only.
+const Panel& FindPanel(const PanelLook& look)
+{
+    static std::deque<std::pair<PanelLook, Panel>> panels;
+    for (const auto& [known, panel] : panels) {
+        if (known == look)
+            return panel;
+    }
+    if (panels.size() >= PANEL_LOOKS)
+        panels.clear();
+    return panels.emplace_back(look, Panel(look)).second;
+}
+
+// A theme picture stretched to a size, as drawing it over a rectangle of that size would. The pictures stretched at
+// each paint are the same few, such as the selected row's, and stretching one is slow.
+const QPixmap& Stretched(const QPixmap& picture, const QSize& size)
+{
+    struct Entry
+    {
+        qint64 picture;
+        QSize size;
+        QPixmap stretched;
+    };
+    static std::deque<Entry> entries;
+    static int pixelsKept = 0;
+    for (const Entry& entry : entries) {
+        if (entry.picture == picture.cacheKey() && entry.size == size)
+            return entry.stretched;
+    }
+    pixelsKept += size.width() * size.height();
+    if (pixelsKept > STRETCHED_PIXELS_KEPT) {
+        entries.clear();
+        pixelsKept = size.width() * size.height();
+    }
+    QPixmap stretched(size);
+    stretched.fill(Qt::transparent);
+    QPainter drawing(&stretched);
+    drawing.drawPixmap(QRect(QPoint(), size), picture);
+    drawing.end();
+    return entries.emplace_back(Entry{picture.cacheKey(), size, stretched}).stretched;
+}
+
 } // namespace
 
 QFont sim::Font(int pointSize, bool bold)
@@ -69,7 +260,7 @@ void sim::DrawFittedText(QPainter& painter, const QRect& rect, int alignment, co
     if (markedText.isEmpty())
         return;
     const QString text = ParseLangText(markedText);
-    if (painter.fontMetrics().horizontalAdvance(text) <= rect.width()) {
+    if (TextWidth(painter, text) <= rect.width()) {
         painter.drawText(rect, alignment, text);
         return;
     }
@@ -103,7 +294,8 @@ void sim::DrawLargeText(QPainter& painter, const QRect& rect, int alignment, con
 }
 
 // Smooth rounded corners are slow to draw, and every row, field and switch has them. So a small panel is drawn once
-// for each look, and stretched between its corners to any size.
+// for each look, and its corners are drawn from it at any size. Between them, its edges and its inside are of one
+// colour along their length, and are filled; a panel whose edges blend with what is under it is stretched instead.
 void sim::DrawPanel(QPainter& painter, const QRect& rect, const QColor& fill, const QColor& outline, int width)
 {
     if (rect.isEmpty())
@@ -111,39 +303,29 @@ void sim::DrawPanel(QPainter& painter, const QRect& rect, const QColor& fill, co
     const int lineWidth = outline.isValid() ? width : 0;
     const int margin = static_cast<int>(std::ceil(CORNER_RADIUS)) + lineWidth + 1;
     const QSize size(std::min(rect.width(), 2 * margin + 1), std::min(rect.height(), 2 * margin + 1));
-    const QString key = QString("panel %1x%2 %3 %4 %5")
-                            .arg(size.width())
-                            .arg(size.height())
-                            .arg(fill.rgba())
-                            .arg(outline.isValid() ? outline.rgba() : 0)
-                            .arg(lineWidth);
-    QPixmap panel;
-    if (!QPixmapCache::find(key, &panel)) {
-        panel = QPixmap(size);
-        panel.fill(Qt::transparent);
-        QPainter drawing(&panel);
-        const qreal inset = lineWidth / 2.0;
-        drawing.setRenderHint(QPainter::Antialiasing);
-        drawing.setPen(outline.isValid() ? QPen(outline, width) : Qt::NoPen);
-        drawing.setBrush(fill);
-        drawing.drawRoundedRect(QRectF(QPointF(), size).adjusted(inset, inset, -inset, -inset), CORNER_RADIUS,
-                                CORNER_RADIUS);
-        drawing.end();
-        QPixmapCache::insert(key, panel);
-    }
+    const Panel& panel = FindPanel({size, fill.rgba(), outline.isValid() ? outline.rgba() : 0, lineWidth});
     if (size == rect.size()) {
-        painter.drawPixmap(rect.topLeft(), panel);
+        painter.drawPixmap(rect.topLeft(), panel.picture);
+        return;
+    }
+    if (panel.solid && size == QSize(2 * margin + 1, 2 * margin + 1) && DrawsPlainly(painter)) {
+        panel.Draw(painter, rect, margin);
         return;
     }
     const int horizontal = std::min(margin, size.width() / 2);
     const int vertical = std::min(margin, size.height() / 2);
-    qDrawBorderPixmap(&painter, rect, QMargins(horizontal, vertical, horizontal, vertical), panel);
+    qDrawBorderPixmap(&painter, rect, QMargins(horizontal, vertical, horizontal, vertical), panel.picture);
 }
 
 void sim::DrawPicture(QPainter& painter, const QRect& rect, const std::string& path)
 {
-    if (!path.empty())
-        painter.drawPixmap(rect, GetThemeManager()->GetImage(path.c_str()));
+    if (path.empty())
+        return;
+    const QPixmap& picture = GetThemeManager()->GetImage(path.c_str());
+    if (picture.size() == rect.size() || rect.width() * rect.height() > STRETCHED_PIXELS || !DrawsPlainly(painter))
+        painter.drawPixmap(rect, picture);
+    else
+        painter.drawPixmap(rect.topLeft(), Stretched(picture, rect.size()));
 }
 
 void sim::DrawIcon(QPainter& painter, const QRect& rect, const std::string& path)

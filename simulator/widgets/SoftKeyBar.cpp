@@ -29,12 +29,16 @@ QString qSoftButton::Look() const
     return m_strTitle.isEmpty() ? QString() : m_strTitle + m_strIcon;
 }
 
-// The bar is cleared and filled again at every move of the focus, mostly with what it showed before.
+// The bar is cleared and filled again at every move of the focus, mostly with what it showed before. So the look is
+// compared once the changes are over, and only once for all of them.
 void qSoftButton::RepaintIfChanged()
 {
+    if (std::exchange(m_bCheckQueued, true))
+        return;
     QMetaObject::invokeMethod(
         this,
         [this] {
+            m_bCheckQueued = false;
             if (Look() != m_strPaintedLook)
                 update();
         },
