@@ -1,6 +1,5 @@
 #include "bench/Floors.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -89,13 +88,4 @@ std::unique_ptr<QWidget> bench::ShowBareCopy(QWidget* window, const std::vector<
     }
     page->show();
     return page;
-}
-
-int bench::RunBareWindow(int argc, char** argv, const QString& pngFile)
-{
-    QApplication application(argc, argv);
-    QWidget window;
-    window.resize(SCREEN_WIDTH, SCREEN_HEIGHT);
-    window.show();
-    return window.grab().save(pngFile, "PNG") ? 0 : 1;
 }

@@ -36,7 +36,4 @@ std::unique_ptr<QWidget> BareWindow(FloorStyle style);
 // update, as a page of the phone is.
 std::unique_ptr<QWidget> ShowBareCopy(QWidget* window, const std::vector<WidgetCopy>& widgets, FloorStyle style);
 
-// Runs as a process of its own: shows a bare 800 x 480 window, saves it as PNG and ends.
-int RunBareWindow(int argc, char** argv, const QString& pngFile);
-
 } // namespace bench

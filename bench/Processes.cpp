@@ -72,9 +72,14 @@ QString WriteScript(const QString& folder, const QString& name, const QString& c
     return file.fileName();
 }
 
+QString BesideBench(const QString& benchProgram, const QString& program)
+{
+    return QFileInfo(benchProgram).absolutePath() + '/' + program;
+}
+
 bench::Process MeasurePhone(const QString& benchProgram, const QString& folder, const QString& commands)
 {
-    const QString phone = QFileInfo(benchProgram).absolutePath() + "/phone-sim";
+    const QString phone = BesideBench(benchProgram, "phone-sim");
     const QString script = WriteScript(folder, "bench-script.txt", commands);
     const QStringList arguments{phone, "--root", folder + "/phone-root", "--script", script};
     RunOnce(arguments); // lays out the root's factory content, which only the first start does
@@ -94,6 +99,11 @@ bench::Process bench::MeasureProcess(const QStringList& arguments)
     }
     std::sort(seconds.begin(), seconds.end());
     return {seconds[seconds.size() / 2], peak};
+}
+
+bench::Process bench::MeasureBareWindow(const QString& benchProgram, const QString& folder)
+{
+    return MeasureProcess({BesideBench(benchProgram, "settingui-bare-window"), folder + "/bare.png"});
 }
 
 bench::Process bench::MeasurePhoneStart(const QString& benchProgram, const QString& folder)

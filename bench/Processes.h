@@ -18,6 +18,8 @@ struct Process
 // Runs the program with its arguments a few times.
 Process MeasureProcess(const QStringList& arguments);
 
+// The bare window beside the bench, saving its picture into the folder.
+Process MeasureBareWindow(const QString& benchProgram, const QString& folder);
 // The simulator beside the bench, on a root of its own below the folder, painting its idle screen into a file.
 Process MeasurePhoneStart(const QString& benchProgram, const QString& folder);
 // The same, opening and leaving each of the pages in turn before it ends.

@@ -36,7 +36,6 @@
 
 namespace {
 
-constexpr char BARE_WINDOW_OPTION[] = "--bare-window";
 constexpr int BOX_PATIENCE_MS = 3000; // a page that waits longer in a box on opening is closed by the bench
 constexpr int FRAME_MS = 16;
 constexpr int SURVEY_OPENS = 3;
@@ -340,9 +339,6 @@ void Print(const std::vector<Figure>& figures)
 
 int main(int argc, char** argv)
 {
-    if (argc == 3 && QByteArray(argv[1]) == BARE_WINDOW_OPTION)
-        return bench::RunBareWindow(argc, argv, QString::fromLocal8Bit(argv[2]));
-
     benchmark::Initialize(&argc, argv);
     const QTemporaryDir root;
     sim::PrepareEnvironment(false);
@@ -399,7 +395,7 @@ int main(int argc, char** argv)
     std::printf("Starting processes...\n");
     std::fflush(stdout);
     const bench::Process phone = bench::MeasurePhoneStart(argv[0], root.path());
-    const bench::Process bare = bench::MeasureProcess({argv[0], BARE_WINDOW_OPTION, root.path() + "/bare.png"});
+    const bench::Process bare = bench::MeasureBareWindow(argv[0], root.path());
     const bench::Process everyPage = bench::MeasurePhoneOpeningEveryPage(argv[0], root.path(), PageClasses());
 
     const double pageMs = g_seconds["page/slowest"] * 1e3;

@@ -7,10 +7,14 @@
 #include "platform/Log.h"
 #include "platform/MessageQueue.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -45,6 +49,18 @@ QString SuffixOf(const char* path)
     return QFileInfo(path).suffix().toLower();
 }
 
+// The files of a theme are read whole, and only checked to be pictures, until they are shown.
+bool ReadPictureFile(QByteArray& bytes, const QString& phonePath)
+{
+    QFile file(MapPhonePath(phonePath));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    bytes = file.readAll();
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer);
+    return reader.canRead() && reader.size().isValid();
+}
+
 // Pixmaps must not outlive the application object, which a function-local static does.
 template <class Manager>
 Manager* Instance()
@@ -71,17 +87,33 @@ bool CBaseImageManager::FreeImageFromCache(const char* key)
 __FastPixmap* CBaseImageManager::FindImage(const char* key)
 {
     const auto found = IsEmpty(key) ? m_mapCache.end() : m_mapCache.find(std::string_view(key));
-    return found == m_mapCache.end() ? nullptr : &found->second;
+    return found == m_mapCache.end() ? nullptr : Decoded(&found->second);
 }
 
 const QPixmap& CBaseImageManager::LoadImage(const char* path, bool byName)
 {
+    const __FastPixmap* entry = Decoded(AddPicture(path, byName));
+    return entry ? entry->pixmap : m_pmDefault;
+}
+
+__FastPixmap* CBaseImageManager::AddPicture(const char* path, bool byName)
+{
     if (!PhoneFileExists(path) || !IsImage(path))
-        return m_pmDefault;
-    if (const __FastPixmap* entry = AddNode(path, byName))
-        return entry->pixmap;
-    Warn(LINE_ADD_FAILED, "Add QPixmap to cache error!");
-    return m_pmDefault;
+        return nullptr;
+    __FastPixmap* entry = AddNode(path, byName);
+    if (!entry)
+        Warn(LINE_ADD_FAILED, "Add QPixmap to cache error!");
+    return entry;
+}
+
+__FastPixmap* CBaseImageManager::Decoded(__FastPixmap* entry)
+{
+    if (!entry || entry->file.isEmpty())
+        return entry;
+    entry->pixmap = QPixmap::fromImage(QImage::fromData(std::exchange(entry->file, {})));
+    if (entry->pixmap.isNull())
+        Warn(LINE_CACHED_LOAD_FAILED, QString::asprintf("Load Image(%s) Fail!", entry->path.c_str()));
+    return entry;
 }
 
 __FastPixmap* CBaseImageManager::AddNode(const char* path, bool byName)
@@ -89,7 +121,7 @@ __FastPixmap* CBaseImageManager::AddNode(const char* path, bool byName)
     if (!PhoneFileExists(path))
         return nullptr;
 
-    __FastPixmap entry = {GetFileNameByPath(path), path, {}};
+    __FastPixmap entry = {GetFileNameByPath(path), path, {}, {}};
     if (!m_bCacheAll) {
         m_spare = std::move(entry);
         return LoadEntry(m_spare) ? &m_spare : nullptr;
@@ -106,7 +138,13 @@ __FastPixmap* CBaseImageManager::AddNode(const char* path, bool byName)
 bool CBaseImageManager::LoadEntry(__FastPixmap& entry) const
 {
     const char* path = entry.path.c_str();
-    const bool loaded = m_bFallbackLoading ? LoadQpixmap(entry.pixmap, path) : ReadPixmapFile(entry.pixmap, path);
+    bool loaded = false;
+    if (m_bFallbackLoading)
+        loaded = LoadQpixmap(entry.pixmap, path);
+    else if (m_bCacheAll)
+        loaded = ReadPictureFile(entry.file, path);
+    else
+        loaded = ReadPixmapFile(entry.pixmap, path);
     if (!loaded)
         Warn(m_bCacheAll ? LINE_CACHED_LOAD_FAILED : LINE_SPARE_LOAD_FAILED,
              QString::asprintf("Load Image(%s) Fail!", path));
@@ -126,7 +164,7 @@ bool CBaseImageManager::LoadImageList(const char* path, bool byName)
     chStringList files;
     ETL_SubClass::etlFindFile(path, "*.png;*.jpg;*.bmp;*.gif", files, WITH_SUB_FOLDERS);
     for (const chString& file : files)
-        LoadImage(file.c_str(), byName);
+        AddPicture(file.c_str(), byName);
     return true;
 }
 

@@ -19,6 +19,7 @@ struct __FastPixmap
     std::string name; // Relative to the image folder.
     std::string path;
     QPixmap pixmap;
+    QByteArray file; // A theme picture's file, read but not yet decoded: most are never shown.
 };
 
 class CBaseImageManager
@@ -60,6 +61,10 @@ protected:
 
 private:
     bool LoadEntry(__FastPixmap& entry) const;
+    // Adds the picture without decoding it yet, where the cache keeps the files of a whole theme.
+    __FastPixmap* AddPicture(const char* path, bool byName);
+    // The entry, its picture decoded.
+    static __FastPixmap* Decoded(__FastPixmap* entry);
 
     const bool m_bFallbackLoading;
     bool m_bCacheAll = true;
