@@ -8,10 +8,6 @@
 
 #include <vector>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace {
 
 // Holds the closed objects until it is safe to delete them, and at the latest until the application goes.
@@ -32,21 +28,10 @@ public:
 private:
     void Empty()
     {
-        if (m_objects.empty())
-            return;
         while (!m_objects.empty()) {
             for (const QPointer<QObject>& object : std::exchange(m_objects, {}))
                 delete object;
         }
-        ReleaseFreedMemory();
-    }
-
-    // A closed page leaves its memory free but taken; it goes back, so that the next page finds it again.
-    static void ReleaseFreedMemory()
-    {
-#ifdef __GLIBC__
-        malloc_trim(0);
-#endif
     }
 
     std::vector<QPointer<QObject>> m_objects;
