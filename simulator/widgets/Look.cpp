@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <deque>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -32,51 +33,53 @@ bool DrawsPlainly(const QPainter& painter)
            !painter.testRenderHint(QPainter::SmoothPixmapTransform);
 }
 
-// A text in a font on a device of a resolution.
+// A text to be drawn in a rectangle of a size, in a font on a device of a resolution.
 struct TextKey
 {
     QFont font;
     int dpi;
+    QSize size;
+    int alignment;
     QString text;
 
-    bool operator==(const TextKey& other) const { return dpi == other.dpi && text == other.text && font == other.font; }
+    bool operator==(const TextKey& other) const
+    {
+        return dpi == other.dpi && size == other.size && alignment == other.alignment && text == other.text &&
+               font == other.font;
+    }
 };
 
 uint qHash(const TextKey& key, uint seed = 0)
 {
-    return ::qHash(key.text, seed) ^ ::qHash(key.font, seed) ^ static_cast<uint>(key.dpi);
+    return ::qHash(key.text, seed) ^ ::qHash(key.font, seed) ^ ::qHash(key.size.width(), seed) ^
+           ::qHash(key.size.height() << 16 | key.alignment, seed) ^ static_cast<uint>(key.dpi);
 }
 
-// The width of a text in the painter's font. The same few texts are drawn at each paint, and measuring one shapes it
-// anew each time.
-int TextWidth(const QPainter& painter, const QString& text)
+// How a text is drawn to fit: in which font, with which flags, and what of it.
+struct Fit
 {
-    static QHash<TextKey, int> widths;
-    const TextKey key{painter.font(), painter.device() ? painter.device()->logicalDpiY() : 0, text};
-    const auto found = widths.constFind(key);
-    if (found != widths.constEnd())
-        return *found;
-    if (widths.size() >= MEASURED_TEXTS)
-        widths.clear();
-    return *widths.insert(key, painter.fontMetrics().horizontalAdvance(text));
-}
+    QFont font;
+    int flags;
+    QString text;
+};
 
-// Makes the painter's font smaller until the text fits, or until it is too small to read.
-bool ShrinkToFit(QPainter& painter, int smallest, const std::function<bool(const QFontMetrics&)>& fits)
+// The font, the given one made smaller but no smaller than `smallest`, in which the text fits first.
+std::optional<QFont> ShrunkToFit(QFont font, int smallest, const std::function<bool(const QFontMetrics&)>& fits)
 {
-    QFont font = painter.font();
     for (int size = font.pointSize(); size >= smallest; --size) {
         font.setPointSize(size);
-        if (fits(QFontMetrics(font))) {
-            painter.setFont(font);
-            return true;
-        }
+        if (fits(QFontMetrics(font)))
+            return font;
     }
-    return false;
+    return std::nullopt;
 }
 
-void DrawLongText(QPainter& painter, const QRect& rect, int alignment, const QString& text)
+// A text that is too long is shrunk, then wrapped, and only then cut.
+Fit FitText(const QPainter& painter, const QRect& rect, int alignment, const QString& text)
 {
+    if (painter.fontMetrics().horizontalAdvance(text) <= rect.width())
+        return {painter.font(), alignment, text};
+
     const int wrapped = alignment | Qt::TextWordWrap | Qt::TextDontClip;
     const auto fitsOnOneLine = [&](const QFontMetrics& metrics) {
         return metrics.horizontalAdvance(text) <= rect.width();
@@ -85,19 +88,34 @@ void DrawLongText(QPainter& painter, const QRect& rect, int alignment, const QSt
         const QRect needed = metrics.boundingRect(rect, wrapped, text);
         return needed.width() <= rect.width() && needed.height() <= rect.height();
     };
-
-    if (!(alignment & Qt::TextWordWrap) && ShrinkToFit(painter, SMALLEST_LINE, fitsOnOneLine)) {
-        painter.drawText(rect, alignment, text);
-    } else if (!(alignment & Qt::TextSingleLine) && ShrinkToFit(painter, SMALLEST_WRAPPED, fitsWrapped)) {
-        painter.drawText(rect, wrapped, text);
-    } else {
-        QFont font = painter.font();
-        font.setPointSize(SMALLEST_LINE);
-        painter.setFont(font);
-        const int lines = std::max(1, rect.height() / painter.fontMetrics().lineSpacing() - 1);
-        const QString cut = painter.fontMetrics().elidedText(text, Qt::ElideRight, rect.width() * lines);
-        painter.drawText(rect, lines > 1 ? alignment | Qt::TextWrapAnywhere : alignment, cut);
+    if (!(alignment & Qt::TextWordWrap)) {
+        if (const std::optional<QFont> font = ShrunkToFit(painter.font(), SMALLEST_LINE, fitsOnOneLine))
+            return {*font, alignment, text};
     }
+    if (!(alignment & Qt::TextSingleLine)) {
+        if (const std::optional<QFont> font = ShrunkToFit(painter.font(), SMALLEST_WRAPPED, fitsWrapped))
+            return {*font, wrapped, text};
+    }
+    QFont font = painter.font();
+    font.setPointSize(SMALLEST_LINE);
+    const QFontMetrics metrics(font, painter.device());
+    const int lines = std::max(1, rect.height() / metrics.lineSpacing() - 1);
+    const QString cut = metrics.elidedText(text, Qt::ElideRight, rect.width() * lines);
+    return {font, lines > 1 ? alignment | Qt::TextWrapAnywhere : alignment, cut};
+}
+
+// The same few texts are drawn at each paint, and measuring one shapes it anew each time; so the fits are kept.
+const Fit& FittedText(const QPainter& painter, const QRect& rect, int alignment, const QString& text)
+{
+    static QHash<TextKey, Fit> fits;
+    const TextKey key{painter.font(), painter.device() ? painter.device()->logicalDpiY() : 0, rect.size(), alignment,
+                      text};
+    const auto found = fits.constFind(key);
+    if (found != fits.constEnd())
+        return *found;
+    if (fits.size() >= MEASURED_TEXTS)
+        fits.clear();
+    return *fits.insert(key, FitText(painter, QRect(QPoint(), rect.size()), alignment, text));
 }
 
 // The look of a rounded panel, at the small size it is drawn at.
@@ -259,13 +277,14 @@ void sim::DrawFittedText(QPainter& painter, const QRect& rect, int alignment, co
 {
     if (markedText.isEmpty())
         return;
-    const QString text = ParseLangText(markedText);
-    if (TextWidth(painter, text) <= rect.width()) {
-        painter.drawText(rect, alignment, text);
+    const Fit& fit = FittedText(painter, rect, alignment, ParseLangText(markedText));
+    if (fit.font == painter.font()) {
+        painter.drawText(rect, fit.flags, fit.text);
         return;
     }
     painter.save();
-    DrawLongText(painter, rect, alignment, text);
+    painter.setFont(fit.font);
+    painter.drawText(rect, fit.flags, fit.text);
     painter.restore();
 }
 
