@@ -1,7 +1,7 @@
 // Measures the phone's figures beside their floors, bare Qt programs with the same widgets and no logic, in one run,
 // and prints each ratio beside its target. It is a measurement, not a test: it always ends with 0.
 //
-// settingui-bench [--benchmark_min_time=S]   (see scripts/bench)
+// settingui-bench [--benchmark_min_time=S] [--benchmark_repetitions=N]   (see scripts/bench)
 #include "UICommon/UIKernel/LanguageHelper.h"
 #include "bench/Floors.h"
 #include "bench/Processes.h"
@@ -52,10 +52,13 @@ std::map<std::string, double> g_seconds; // per iteration, by benchmark name
 class CollectingReporter : public benchmark::ConsoleReporter
 {
 public:
+    // A figure is the median of the repetitions where there are several: it comes after them.
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const Run& run : runs)
-            g_seconds[run.benchmark_name()] = run.GetAdjustedRealTime() * 1e-6; // all run in microseconds
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
+                g_seconds[run.run_name.str()] = run.GetAdjustedRealTime() * 1e-6; // all run in microseconds
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 };
@@ -335,10 +338,25 @@ void Print(const std::vector<Figure>& figures)
     }
 }
 
+// Each benchmark is repeated, and the median taken, unless the arguments say otherwise: a busy machine slows some
+// runs down.
+std::vector<char*> WithDefaultRepetitions(int argc, char** argv)
+{
+    static char repetitions[] = "--benchmark_repetitions=5";
+    static char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
+    std::vector<char*> arguments{argv[0], repetitions, aggregatesOnly};
+    arguments.insert(arguments.end(), argv + 1, argv + argc);
+    arguments.push_back(nullptr);
+    return arguments;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    std::vector<char*> arguments = WithDefaultRepetitions(argc, argv);
+    argc = static_cast<int>(arguments.size()) - 1;
+    argv = arguments.data();
     benchmark::Initialize(&argc, argv);
     const QTemporaryDir root;
     sim::PrepareEnvironment(false);
