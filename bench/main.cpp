@@ -148,6 +148,12 @@ void BareCopyOfPage(benchmark::State& state, const std::vector<bench::WidgetCopy
     }
 }
 
+// Paints what has changed, as the event loop would next.
+void PaintChanges()
+{
+    QCoreApplication::sendPostedEvents();
+}
+
 void Press(int key)
 {
     sim::SendKey(key, true);
@@ -163,7 +169,7 @@ void PhoneKeyPress(benchmark::State& state, int key)
     int presses = 0;
     for (auto _ : state) {
         Press(key);
-        Screen()->repaint();
+        PaintChanges();
         if (++presses % KEY_PRESSES_PER_FIELD == 0) {
             state.PauseTiming();
             sim::TypeText(QString());
@@ -187,7 +193,7 @@ void BareLineEditKeyPress(benchmark::State& state)
             QKeyEvent event(type, Qt::Key_2, Qt::NoModifier, "2");
             QApplication::sendEvent(edit, &event);
         }
-        window.repaint();
+        PaintChanges();
         if (++presses % KEY_PRESSES_PER_FIELD == 0) {
             state.PauseTiming();
             edit->clear();

@@ -36,6 +36,7 @@ struct AccountDetailData
     std::string sipServer1;
     std::string sipServer2;
     std::string stunServer;
+    bool reserved = false; // the phone's own; the account page carries it through unchanged
     bool active = false;
     bool outboundEnabled = false;
     bool stunEnabled = false;

@@ -5,7 +5,7 @@
 #include "platform/Singleton.h"
 
 #include <array>
-
+#include <list>
 #include <string>
 
 struct CallWaitingData
@@ -57,6 +57,15 @@ struct IntercomData
     bool barge = false;
 };
 
+// An account as a choice of accounts lists it.
+struct AccountData
+{
+    std::string accountName; // as the phone shows it
+    int accountId = -1;
+};
+
+using AccountItemListData = std::list<AccountData>;
+
 namespace NS_SETTING {
 
 class CCallWaitingController : public Singleton<CCallWaitingController>
@@ -87,6 +96,12 @@ public:
     [[nodiscard]] bool SetCallCompletionData(const AdvancedCallFeatureCallCompletionData& data);
     [[nodiscard]] bool GetGeneralData(AdvancedCallFeatureGeneralData* out) const;
     [[nodiscard]] bool SetGeneralData(const AdvancedCallFeatureGeneralData& data);
+    // The valid accounts, in the order of their ids.
+    [[nodiscard]] bool GetValidAccountList(AccountItemListData* out) const;
+    // The account used when the user picks none.
+    int GetDefaultAccountID() const;
+    // False for an account that is not valid, or when the choice cannot be stored.
+    [[nodiscard]] bool SetDefaultAccount(int accountId);
 };
 
 class CIntercomController : public Singleton<CIntercomController>

@@ -8,6 +8,7 @@
 #include "settings/frame/DialogFactory.h"
 #include "settings/frame/PopupBoxManager.h"
 #include "settings/pages/common/Notes.h"
+#include "settings/pages/common/VoiceMailNumber.h"
 
 namespace {
 
@@ -16,13 +17,6 @@ void OpenMessagePage(const char* action, int account)
     SubMenuData page(action);
     page.index = account;
     BaseUI_CreateSubMenuWithSubPage(SubMenuData("OpenMenu(message_list.xml)"), page, false, {});
-}
-
-bool HasVoiceMailNumber(int account)
-{
-    VoiceMailInfoListData list;
-    return NS_SETTING::CVoiceMailController::GetInstance()->GetInfoList(&list) && account >= 0 &&
-           account < static_cast<int>(list.size()) && !std::next(list.begin(), account)->number.empty();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "settings/frame/EntryPoints.h"
 
 #include "settings/pages/account/CDlgKeyGaurdLock.h"
+#include "settings/pages/account/DlgAccount.h"
 #include "settings/pages/account/DlgAutoAnswer.h"
 #include "settings/pages/account/DlgAutoRedial.h"
 #include "settings/pages/account/DlgCallCompletion.h"
@@ -9,14 +10,23 @@
 #include "settings/pages/account/DlgCustomForward.h"
 #include "settings/pages/account/DlgCustomForwardOption.h"
 #include "settings/pages/account/DlgDNDCustom.h"
+#include "settings/pages/account/DlgDefaultAccount.h"
 #include "settings/pages/account/DlgDoNotDisturb.h"
 #include "settings/pages/account/DlgFWDInternational.h"
 #include "settings/pages/account/DlgGeneral.h"
 #include "settings/pages/account/DlgHotline.h"
 #include "settings/pages/account/DlgIntercom.h"
+#include "settings/pages/account/DlgSetVoiceMail.h"
+#include "settings/pages/account/DlgViewVoiceMail.h"
 #include "settings/pages/account/ForwardRulePages.h"
 #include "settings/pages/dsskey/CDlgDssKey.h"
 #include "settings/pages/dsskey/CDlgDsskeyFrame.h"
+#include "settings/pages/hostedpbx/ACDCodeListPages.h"
+#include "settings/pages/hostedpbx/DlgACDInitialState.h"
+#include "settings/pages/hostedpbx/DlgACDStatusSelect.h"
+#include "settings/pages/hostedpbx/DlgHotDeskBase.h"
+#include "settings/pages/hostedpbx/DlgHotelingLogin.h"
+#include "settings/pages/hostedpbx/DlgMyStatus.h"
 #include "settings/pages/network/DlgIPModeStatus.h"
 #include "settings/pages/network/DlgNetworkDHCPServer.h"
 #include "settings/pages/network/DlgNetworkRouter.h"
@@ -45,6 +55,10 @@ void Register()
 void SettingUI_RegisterDlgClass()
 {
     Register<CDlgCallWaiting>();
+    Register<CDlgAccount>();
+    Register<CDlgDefaultAccount>();
+    Register<CDlgSetVoiceMail>();
+    Register<CDlgViewVoiceMail>();
     Register<CDlgWanPortOption>();
     Register<CDlgNetworkWANPort>();
     Register<CDlgNetwork_VPN>();
@@ -76,4 +90,13 @@ void SettingUI_RegisterDlgClass()
     Register<CDlgStatusGeneral>();
     Register<CDlgStatusNetwork>();
     Register<CDlgStatusPhone>();
+
+    Register<CDlgACDStatusSelect>();
+    Register<CDlgACDDispositionCode>();
+    Register<CDlgACDEscalateTo>();
+    Register<CDlgACDUnavailableReason>();
+    Register<CDlgACDInitialState>();
+    Register<CDlgHotelingLogin>();
+    Register<CDlgHotDeskBase>();
+    Register<CDlgMyStatus>();
 }

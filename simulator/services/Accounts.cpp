@@ -1,5 +1,6 @@
 #include "simulator/services/Accounts.h"
 
+#include "platform/CallFeatures.h"
 #include "platform/Config.h"
 #include "simulator/services/SettingsStore.h"
 
@@ -23,11 +24,24 @@ const sim::Record<AccountDetailData> ACCOUNT("", {{"Active", &AccountDetailData:
                                                   {"OutboundEnabled", &AccountDetailData::outboundEnabled},
                                                   {"OutboundProxy", &AccountDetailData::outboundProxy},
                                                   {"StunEnabled", &AccountDetailData::stunEnabled},
-                                                  {"StunServer", &AccountDetailData::stunServer}});
+                                                  {"StunServer", &AccountDetailData::stunServer},
+                                                  {"Reserved", &AccountDetailData::reserved}});
 
 int IdOfAccountNumber(int number)
 {
     return number >= 1 && number <= MAX_ACCOUNT_NUM ? number - 1 : -1;
+}
+
+bool IsValid(const AccountDetailData& account)
+{
+    return account.active && !account.userName.empty() && !(account.sipServer1.empty() && account.sipServer2.empty());
+}
+
+std::string NameOf(const AccountDetailData& account)
+{
+    if (!account.label.empty())
+        return account.label;
+    return account.displayName.empty() ? account.userName : account.displayName;
 }
 
 } // namespace
@@ -50,17 +64,12 @@ sim::Record<AccountDetailData> sim::AccountRecord(int accountId)
 
 bool sim::IsValidAccount(int accountId)
 {
-    const AccountDetailData account = AccountRecord(accountId).Get();
-    return IsAccountId(accountId) && account.active && !account.userName.empty() &&
-           !(account.sipServer1.empty() && account.sipServer2.empty());
+    return IsAccountId(accountId) && IsValid(AccountRecord(accountId).Get());
 }
 
 std::string sim::AccountName(int accountId)
 {
-    const AccountDetailData account = AccountRecord(accountId).Get();
-    if (!account.label.empty())
-        return account.label;
-    return account.displayName.empty() ? account.userName : account.displayName;
+    return NameOf(AccountRecord(accountId).Get());
 }
 
 // "AccountUserName" of account 0 is "Account1.UserName".
@@ -136,4 +145,28 @@ bool NS_SETTING::CAccountController::SetAccountByClickAction(const std::string& 
 {
     const int id = sim::AccountIdOfAction(action);
     return sim::IsAccountId(id) && sim::AccountRecord(id).Write(data);
+}
+
+bool NS_SETTING::CAdvancedCallFeatureController::GetValidAccountList(AccountItemListData* out) const
+{
+    AccountItemListData accounts;
+    for (int id = 0; id < MAX_ACCOUNT_NUM; ++id) {
+        AccountDetailData account;
+        if (!out || !sim::AccountRecord(id).Read(account))
+            return false;
+        if (IsValid(account))
+            accounts.push_back({NameOf(account), id});
+    }
+    *out = std::move(accounts);
+    return true;
+}
+
+int NS_SETTING::CAdvancedCallFeatureController::GetDefaultAccountID() const
+{
+    return CAccountManager::GetInstance()->GetDefaultAccountID();
+}
+
+bool NS_SETTING::CAdvancedCallFeatureController::SetDefaultAccount(int accountId)
+{
+    return CAccountManager::GetInstance()->SetDefaultAccount(accountId);
 }

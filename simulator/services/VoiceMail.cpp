@@ -9,6 +9,7 @@ namespace {
 const sim::Record<VoiceMailInfoData> MAILBOX("VoiceMail", {{"Number", &VoiceMailInfoData::number},
                                                            {"New", &VoiceMailInfoData::newCount},
                                                            {"Old", &VoiceMailInfoData::oldCount}});
+const sim::Record<VoiceMailConfigData> NUMBER("VoiceMail", {{"Number", &VoiceMailConfigData::number}});
 
 } // namespace
 
@@ -24,6 +25,30 @@ bool NS_SETTING::CVoiceMailController::GetInfoList(VoiceMailInfoListData* out) c
     }
     *out = std::move(list);
     return true;
+}
+
+bool NS_SETTING::CVoiceMailController::GetConfigList(VoiceMailConfigListData* out) const
+{
+    VoiceMailConfigListData list(MAX_ACCOUNT_NUM);
+    int id = 0;
+    for (VoiceMailConfigData& entry : list) {
+        if (!out || !NUMBER.In(sim::AccountGroup(id++)).Read(entry))
+            return false;
+    }
+    *out = std::move(list);
+    return true;
+}
+
+bool NS_SETTING::CVoiceMailController::SetConfigList(const VoiceMailConfigListData& numbers)
+{
+    sim::RecordWriter writer;
+    int id = 0;
+    for (const VoiceMailConfigData& entry : numbers) {
+        if (!sim::IsAccountId(id))
+            return false;
+        NUMBER.In(sim::AccountGroup(id++)).Stage(writer, entry);
+    }
+    return writer.Commit();
 }
 
 void NS_SETTING::CVoiceMailController::ClickInfoByIndex(int accountId)

@@ -151,7 +151,7 @@ protected:
         QPainter painter(this);
         painter.setPen(sim::WHITE);
         painter.setFont(sim::Font(TIME_POINTS));
-        sim::DrawFittedText(painter, RECT_TIME, Qt::AlignCenter, sim::ClockText());
+        sim::DrawLargeText(painter, RECT_TIME, Qt::AlignCenter, sim::ClockText());
         painter.setFont(sim::Font(DATE_POINTS));
         sim::DrawFittedText(painter, RECT_DATE, Qt::AlignCenter, sim::DateText());
         painter.setFont(sim::Font(NOTE_POINTS));

@@ -5,6 +5,10 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QPixmapCache>
+#include <qdrawutil.h>
+
+#include <cmath>
 
 namespace {
 
@@ -74,15 +78,66 @@ void sim::DrawFittedText(QPainter& painter, const QRect& rect, int alignment, co
     painter.restore();
 }
 
+void sim::DrawLargeText(QPainter& painter, const QRect& rect, int alignment, const QString& markedText)
+{
+    if (markedText.isEmpty() || rect.isEmpty())
+        return;
+    const QString key = QString("text %1x%2 %3 %4 %5 %6")
+                            .arg(rect.width())
+                            .arg(rect.height())
+                            .arg(alignment)
+                            .arg(painter.pen().color().rgba())
+                            .arg(painter.font().key(), ParseLangText(markedText));
+    QPixmap text;
+    if (!QPixmapCache::find(key, &text)) {
+        text = QPixmap(rect.size());
+        text.fill(Qt::transparent);
+        QPainter drawing(&text);
+        drawing.setPen(painter.pen());
+        drawing.setFont(painter.font());
+        DrawFittedText(drawing, QRect(QPoint(), rect.size()), alignment, markedText);
+        drawing.end();
+        QPixmapCache::insert(key, text);
+    }
+    painter.drawPixmap(rect.topLeft(), text);
+}
+
+// Smooth rounded corners are slow to draw, and every row, field and switch has them. So a small panel is drawn once
+// for each look, and stretched between its corners to any size.
 void sim::DrawPanel(QPainter& painter, const QRect& rect, const QColor& fill, const QColor& outline, int width)
 {
-    const qreal inset = outline.isValid() ? width / 2.0 : 0;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(outline.isValid() ? QPen(outline, width) : Qt::NoPen);
-    painter.setBrush(fill);
-    painter.drawRoundedRect(QRectF(rect).adjusted(inset, inset, -inset, -inset), CORNER_RADIUS, CORNER_RADIUS);
-    painter.restore();
+    if (rect.isEmpty())
+        return;
+    const int lineWidth = outline.isValid() ? width : 0;
+    const int margin = static_cast<int>(std::ceil(CORNER_RADIUS)) + lineWidth + 1;
+    const QSize size(std::min(rect.width(), 2 * margin + 1), std::min(rect.height(), 2 * margin + 1));
+    const QString key = QString("panel %1x%2 %3 %4 %5")
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(fill.rgba())
+                            .arg(outline.isValid() ? outline.rgba() : 0)
+                            .arg(lineWidth);
+    QPixmap panel;
+    if (!QPixmapCache::find(key, &panel)) {
+        panel = QPixmap(size);
+        panel.fill(Qt::transparent);
+        QPainter drawing(&panel);
+        const qreal inset = lineWidth / 2.0;
+        drawing.setRenderHint(QPainter::Antialiasing);
+        drawing.setPen(outline.isValid() ? QPen(outline, width) : Qt::NoPen);
+        drawing.setBrush(fill);
+        drawing.drawRoundedRect(QRectF(QPointF(), size).adjusted(inset, inset, -inset, -inset), CORNER_RADIUS,
+                                CORNER_RADIUS);
+        drawing.end();
+        QPixmapCache::insert(key, panel);
+    }
+    if (size == rect.size()) {
+        painter.drawPixmap(rect.topLeft(), panel);
+        return;
+    }
+    const int horizontal = std::min(margin, size.width() / 2);
+    const int vertical = std::min(margin, size.height() / 2);
+    qDrawBorderPixmap(&painter, rect, QMargins(horizontal, vertical, horizontal, vertical), panel);
 }
 
 void sim::DrawPicture(QPainter& painter, const QRect& rect, const std::string& path)

@@ -29,6 +29,10 @@ QFont Font(int pointSize, bool bold = false);
 // wrapped, and only then cut.
 void DrawFittedText(QPainter& painter, const QRect& rect, int alignment, const QString& markedText);
 
+// The same for a large text that is drawn again and again, such as the clock: glyphs of that size are not cached by
+// Qt, so the drawn text is.
+void DrawLargeText(QPainter& painter, const QRect& rect, int alignment, const QString& markedText);
+
 // A rounded panel; an invalid outline colour means none.
 void DrawPanel(QPainter& painter, const QRect& rect, const QColor& fill, const QColor& outline = {}, int width = 1);
 

@@ -30,6 +30,9 @@ namespace {
 constexpr int MAX_LINK_DEPTH = 2;
 constexpr char MARKER[] = "?`";
 const char* const MISSING_PICTURE_LINES[] = {"Theme image missing", "not Exsit!"};
+// Windows on which OK sends what the window holds, as their Save softkey does. Their rows lead nowhere.
+const std::set<QString> OK_SENDS = {"CDlgACDDispositionCode", "CDlgACDEscalateTo", "CDlgACDUnavailableReason",
+                                    "CDlgHotelingLogin", "CDlgHotDeskBase"};
 
 // Where a step of the crawl stands.
 struct Place
@@ -220,7 +223,8 @@ protected:
     }
 
     // Presses OK on each of a page's rows: the rows that lead on open a page, the others do nothing or open a box.
-    void FollowLinks(const Place& page, int depth)
+    // On a page where OK saves, it closes the page; then the answer is false, and the crawl is back at the opener.
+    bool FollowLinks(const Place& page, const Place& opener, int depth)
     {
         const int rows = static_cast<int>(Screen().rows.size());
         for (int index = 0; index < rows; ++index) {
@@ -231,26 +235,29 @@ protected:
             const Place reached = Here();
             if (reached == page)
                 continue;
-            VisitPage(reached, depth + 1);
-            Keys("Cancel");
-            DismissBoxes(reached.Name());
+            if (reached == opener)
+                return false;
+            if (VisitPage(reached, page, depth + 1)) {
+                Keys("Cancel");
+                DismissBoxes(reached.Name());
+            }
             if (Here() != page) {
                 Fail(reached.Name(), "cannot be left back to " + page.Name());
-                return;
+                return true;
             }
         }
+        return true;
     }
 
     // A page that links lead to is visited once; one that a menu entry opens, each time, since entries may differ
-    // only in the data that they hand to the page.
-    void VisitPage(const Place& page, int depth)
+    // only in the data that they hand to the page. False when the page has closed itself.
+    bool VisitPage(const Place& page, const Place& opener, int depth)
     {
         if (!m_seen.insert(page.Name()).second && depth > 0)
-            return;
+            return true;
         ++m_pages;
         Check(page);
-        if (depth < MAX_LINK_DEPTH)
-            FollowLinks(page, depth);
+        return depth >= MAX_LINK_DEPTH || OK_SENDS.count(page.page) != 0 || FollowLinks(page, opener, depth);
     }
 
     void VisitMenu(const std::vector<int>& path)
@@ -276,8 +283,8 @@ protected:
             }
             if (reached.page.isEmpty() && reached.window.contains("Menu"))
                 VisitMenu(entryPath);
-            else
-                VisitPage(reached, 0);
+            else if (!VisitPage(reached, menu, 0))
+                continue;
             Keys("Cancel");
             DismissBoxes(reached.Name());
             if (Here() != menu) {

@@ -1,9 +1,11 @@
 #include "tests/support/PhoneTest.h"
 
+#include "platform/SubPage.h"
 #include "settings/frame/MsgBox.h"
 #include "simulator/shell/Input.h"
 #include "simulator/shell/Opening.h"
 #include "simulator/shell/Shell.h"
+#include "simulator/shell/WindowStack.h"
 
 void PrintTo(const QString& text, std::ostream* stream)
 {
@@ -63,6 +65,16 @@ void PhoneTest::Select(const QString& label)
 void PhoneTest::Restart()
 {
     Do(sim::Restart);
+}
+
+void PhoneTest::ExpectSaveToFailWritingNothing()
+{
+    const WriteCounter writes;
+    EXPECT_FALSE(sim::TopPage()->IsStatusChanged());
+    Keys("F4");
+    EXPECT_EQ(Popup(), "Save Config Failed, Please Retry!");
+    EXPECT_EQ(writes.Count(), 0);
+    Keys("OK");
 }
 
 QString PhoneTest::SelectedLabel()

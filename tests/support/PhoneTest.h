@@ -27,6 +27,9 @@ protected:
     // Goes down to the row or menu entry whose label ends in the text.
     static void Select(const QString& label);
     static void Restart();
+    // Presses Save on a page that must refuse it: the failure note shows, nothing is written and nothing counts as
+    // changed. Closes the note.
+    static void ExpectSaveToFailWritingNothing();
 
     static sim::Screen Screen() { return sim::ReadScreen(); }
     // Empty when there is none.

@@ -20,11 +20,25 @@ void LoadFieldText(QLineEdit* edit, const std::string& utf8)
     edit->setProperty(SHOWN_TEXT, edit->text());
 }
 
+namespace {
+
+bool ShowsLoadedText(const QLineEdit* edit)
+{
+    return edit->property(SHOWN_TEXT) == edit->text();
+}
+
+} // namespace
+
 std::string FieldText(const QLineEdit* edit)
 {
-    if (edit->property(SHOWN_TEXT) == edit->text())
+    if (ShowsLoadedText(edit))
         return edit->property(LOADED_TEXT).toByteArray().toStdString();
     return edit->text().toStdString();
+}
+
+std::string TrimmedFieldText(const QLineEdit* edit)
+{
+    return ShowsLoadedText(edit) ? FieldText(edit) : edit->text().trimmed().toStdString();
 }
 
 int FieldNumber(const QLineEdit* edit)

@@ -9,5 +9,7 @@ class QLineEdit;
 void LoadFieldText(QLineEdit* edit, const std::string& utf8);
 // What the user has typed, or the loaded text while the edit still shows what the load put there.
 std::string FieldText(const QLineEdit* edit);
+// The same, except that what the user has typed loses its leading and trailing blanks.
+std::string TrimmedFieldText(const QLineEdit* edit);
 // The edit's text as a decimal number, blanks around it ignored; 0 when it is none.
 int FieldNumber(const QLineEdit* edit);

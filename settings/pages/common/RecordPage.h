@@ -24,6 +24,7 @@ public:
             return false;
         for (const Field& field : m_fields)
             field.show(stored);
+        m_loaded = stored;
         m_bLoaded = true;
         return true;
     }
@@ -57,6 +58,9 @@ protected:
 
     // False while the editors have not been filled.
     bool HasRecord() const { return m_bLoaded; }
+
+    // True while the editors show what the last load put there, or have never been filled.
+    bool IsUntouched() const { return !m_bLoaded || !DiffersFrom(m_loaded); }
 
     bool DiffersFrom(Record record) const
     {
@@ -129,5 +133,6 @@ private:
     };
 
     std::vector<Field> m_fields;
+    Record m_loaded;
     bool m_bLoaded = false;
 };

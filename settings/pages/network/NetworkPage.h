@@ -22,17 +22,6 @@ inline bool NetworkChanged()
     return true;
 }
 
-struct FieldCheck
-{
-    QLineEdit* edit;
-    EDIT_TYPE type;
-    const char* message;
-    bool required = true;
-};
-
-// Reports the first field that is missing or malformed.
-bool CheckFields(InputDataErrorInfo& info, std::initializer_list<FieldCheck> checks);
-
 template <typename Record>
 class CNetworkPage : public CRecordPage<Record>
 {

@@ -1,0 +1,67 @@
+#include "settings/pages/account/DlgDefaultAccount.h"
+
+#include "UICommon/UIKernel/LanguageHelper.h"
+#include "platform/CallFeatures.h"
+#include "settings/pages/common/Notes.h"
+#include "settings/pages/common/PageRows.h"
+
+#include <QComboBox>
+
+using NS_SETTING::CAdvancedCallFeatureController;
+
+namespace {
+
+// The id of the entry that stands in for the accounts when they cannot be read.
+constexpr int NO_ACCOUNT = -1;
+
+} // namespace
+
+CDlgDefaultAccount::CDlgDefaultAccount(QWidget* parent) : CDlgBaseSubPage(parent)
+{
+    InitData();
+}
+
+void CDlgDefaultAccount::InitData()
+{
+    PageRows rows(this);
+    m_pAccounts = rows.AddChoice("Default Account", {});
+    AccountItemListData accounts;
+    m_bAccountsRead = CAdvancedCallFeatureController::GetInstance()->GetValidAccountList(&accounts);
+    if (!m_bAccountsRead) {
+        m_pAccounts->addItem(TranslateText("No Account"), NO_ACCOUNT);
+    } else {
+        for (const AccountData& account : accounts) {
+            if (!account.accountName.empty())
+                m_pAccounts->addItem(QString::fromStdString(account.accountName), account.accountId);
+        }
+    }
+    rows.Show();
+}
+
+int CDlgDefaultAccount::ChosenAccountId() const
+{
+    return m_pAccounts->currentIndex() < 0 ? NO_ACCOUNT : m_pAccounts->currentData().toInt();
+}
+
+bool CDlgDefaultAccount::LoadPageData()
+{
+    setFocus(Qt::OtherFocusReason);
+    m_pAccounts->setCurrentIndex(
+        m_pAccounts->findData(CAdvancedCallFeatureController::GetInstance()->GetDefaultAccountID()));
+    return true;
+}
+
+bool CDlgDefaultAccount::IsStatusChanged()
+{
+    const int chosen = ChosenAccountId();
+    return chosen >= 0 && chosen != CAdvancedCallFeatureController::GetInstance()->GetDefaultAccountID();
+}
+
+// Without an account chosen nothing is stored. Without the accounts read that is a failure.
+bool CDlgDefaultAccount::SavePageData()
+{
+    if (!m_bAccountsRead)
+        return SaveFailed();
+    const int chosen = ChosenAccountId();
+    return chosen < 0 || CAdvancedCallFeatureController::GetInstance()->SetDefaultAccount(chosen) || SaveFailed();
+}
