@@ -65,8 +65,8 @@ QStringList MarkedKeys(const QString& text)
     return keys;
 }
 
-// The keys of a language file's pairs, read the way the file's format describes them.
-QSet<QString> LanguageFileKeys(const char* language)
+// A language file's pairs, read the way the file's format describes them: English key, translation.
+QHash<QString, QString> LanguageFilePairs(const char* language)
 {
     chString path;
     if (!CLanguageHelper::GetFilePathByLanguage(path, language))
@@ -74,12 +74,15 @@ QSet<QString> LanguageFileKeys(const char* language)
     QFile file(MapPhonePath(QString::fromUtf8(path.c_str())));
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    static const QRegularExpression pair(R"x("((?:\\"|[^"])+)"[ \t]*=[ \t]*"(?:\\"|[^"])+")x");
-    QSet<QString> keys;
+    static const QRegularExpression pair(R"x("((?:\\"|[^"])+)"[ \t]*=[ \t]*"((?:\\"|[^"])+)")x");
+    const auto unescaped = [](QString text) { return text.replace("\\n", "\n").replace("\\\"", "\""); };
+    QHash<QString, QString> pairs;
     const QString text = QString::fromUtf8(file.readAll());
-    for (QRegularExpressionMatchIterator pairs = pair.globalMatch(text); pairs.hasNext();)
-        keys << pairs.next().captured(1).replace("\\n", "\n").replace("\\\"", "\"");
-    return keys;
+    for (QRegularExpressionMatchIterator found = pair.globalMatch(text); found.hasNext();) {
+        const QRegularExpressionMatch match = found.next();
+        pairs.insert(unescaped(match.captured(1)), unescaped(match.captured(2)));
+    }
+    return pairs;
 }
 
 // Every text that the screen draws now, still marked: labels, buttons, combo boxes with all their entries, list
@@ -307,7 +310,7 @@ protected:
     }
 
     QString m_language = "english";
-    QSet<QString> m_translated = LanguageFileKeys("English");
+    QHash<QString, QString> m_translated = LanguageFilePairs("English");
     bool m_allTranslated = false; // else only the key-like texts need a translation
     std::set<QString> m_untranslated;
     test::LogCapture m_log;
@@ -328,7 +331,7 @@ protected:
         test::Set("LanguageGuiLang", "German");
         Restart();
         m_language = "german";
-        m_translated = LanguageFileKeys("German");
+        m_translated = LanguageFilePairs("German");
         m_allTranslated = true;
     }
 };
@@ -342,6 +345,14 @@ TEST_F(GermanCrawl, EveryTextThatThePagesShowHasAGermanTranslation)
 {
     ASSERT_GT(m_translated.size(), 100);
     CrawlFromTheMainMenu();
+}
+
+// The phone reads the file with its own engine: each pair must come out as written.
+TEST_F(GermanCrawl, ThePhoneShowsEveryPairOfTheGermanFileAsWritten)
+{
+    ASSERT_GT(m_translated.size(), 100);
+    for (auto pair = m_translated.cbegin(); pair != m_translated.cend(); ++pair)
+        EXPECT_EQ(ParseLangText(TranslateText(pair.key())), pair.value());
 }
 
 TEST(MarkedKeys, FindsEveryPieceOfAText)
