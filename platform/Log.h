@@ -8,6 +8,7 @@ enum LOG_MODULE : int {
     LOG_INPUT_METHOD = 46,
     LOG_MAIN_WND = 47,
     LOG_PICTURE = 49,
+    LOG_PROVISIONING = 50,
     LOG_LINE_KEY = 55,
     LOG_SHELL = 100,
 };

@@ -97,8 +97,8 @@ void imeItem::SetNameFormat(bool on)
 
 bool imeItem::isTextOverflow() const
 {
-    if (const auto* lineEdit = qobject_cast<QLineEdit*>(m_pHost))
-        return lineEdit->text().size() >= lineEdit->maxLength();
+    if (const auto* lineEdit = qobject_cast<QLineEdit*>(m_pHost)) // what is typed replaces the selected text
+        return lineEdit->text().size() - lineEdit->selectedText().size() >= lineEdit->maxLength();
     if (const auto* textEdit = qobject_cast<QTextEdit*>(m_pHost))
         return textEdit->toPlainText().size() >= m_nTextEditMaxLength;
     return false;

@@ -19,14 +19,40 @@
 #include "settings/pages/account/DlgSetVoiceMail.h"
 #include "settings/pages/account/DlgViewVoiceMail.h"
 #include "settings/pages/account/ForwardRulePages.h"
+#include "settings/pages/device/DlgAskPassword.h"
+#include "settings/pages/device/DlgAuthority.h"
+#include "settings/pages/device/DlgAutoPCodeAuthorized.h"
+#include "settings/pages/device/DlgAutoProvision.h"
+#include "settings/pages/device/DlgBluetoothDetail.h"
+#include "settings/pages/device/DlgBluetoothDeviceList.h"
+#include "settings/pages/device/DlgBluetoothMenu.h"
+#include "settings/pages/device/DlgDHCPTime.h"
+#include "settings/pages/device/DlgDateTimeFormat.h"
+#include "settings/pages/device/DlgDateTimeGeneral.h"
+#include "settings/pages/device/DlgLanguage.h"
+#include "settings/pages/device/DlgRebootPage.h"
+#include "settings/pages/device/DlgResetToFactory.h"
+#include "settings/pages/device/DlgSetPassword.h"
 #include "settings/pages/dsskey/CDlgDssKey.h"
 #include "settings/pages/dsskey/CDlgDsskeyFrame.h"
 #include "settings/pages/hostedpbx/ACDCodeListPages.h"
+#include "settings/pages/hostedpbx/AccountChoosers.h"
+#include "settings/pages/hostedpbx/CallerIdPrivacyPages.h"
 #include "settings/pages/hostedpbx/DlgACDInitialState.h"
 #include "settings/pages/hostedpbx/DlgACDStatusSelect.h"
+#include "settings/pages/hostedpbx/DlgAnonymousCall.h"
+#include "settings/pages/hostedpbx/DlgAnyWhereLocationEdit.h"
+#include "settings/pages/hostedpbx/DlgAnyWhereLocationList.h"
+#include "settings/pages/hostedpbx/DlgAnyWhereLocationNew.h"
+#include "settings/pages/hostedpbx/DlgCallControl.h"
+#include "settings/pages/hostedpbx/DlgGroupNightFWD.h"
 #include "settings/pages/hostedpbx/DlgHotDeskBase.h"
 #include "settings/pages/hostedpbx/DlgHotelingLogin.h"
+#include "settings/pages/hostedpbx/DlgMobility.h"
 #include "settings/pages/hostedpbx/DlgMyStatus.h"
+#include "settings/pages/hostedpbx/DlgRemoteOfficeNew.h"
+#include "settings/pages/hostedpbx/DlgSimultaneousRingNew.h"
+#include "settings/pages/hostedpbx/DlgSimultaneousRingNumbers.h"
 #include "settings/pages/network/DlgIPModeStatus.h"
 #include "settings/pages/network/DlgNetworkDHCPServer.h"
 #include "settings/pages/network/DlgNetworkRouter.h"
@@ -84,6 +110,18 @@ void SettingUI_RegisterDlgClass()
     Register<CDlgIntercom>();
     Register<CDlgCallCompletion>();
     Register<CDlgGeneral>();
+    Register<CDlgRemoteOfficeNew>();
+    Register<CDlgGroupNightFWD>();
+    Register<CDlgMobility>();
+    Register<CDlgAWLineSelect>();
+    Register<CDlgGroupNightFWDLineSelect>();
+    Register<CDlgMobilityLineSelect>();
+    Register<CDlgROLineSelect>();
+    Register<CDlgSRPLineSelect>();
+    Register<CDlgHNLineSelect>();
+    Register<CDlgARLineSelect>();
+    Register<CDlgAnonymousCall>();
+    Register<CDlgCallControl>();
 
     Register<CDlgIPModeStatus>();
     Register<CDlgStatusAccounts>();
@@ -99,4 +137,24 @@ void SettingUI_RegisterDlgClass()
     Register<CDlgHotelingLogin>();
     Register<CDlgHotDeskBase>();
     Register<CDlgMyStatus>();
+    Register<CDlgLanguage>();
+    Register<CDlgDateTimeGeneral>();
+    Register<CDlgDHCPTime>();
+    Register<CDlgDateTimeFormat>();
+    Register<CDlgSetPassword>();
+    Register<CDlgAutoProvision>();
+    Register<CDlgAuthority>();
+    Register<CDlgAutoPCodeAuthorized>();
+
+    Register<CDlgAnyWhereLocationList>();
+    Register<CDlgAnyWhereLocationNew>();
+    Register<CDlgAnyWhereLocationEdit>();
+    Register<CDlgSimultaneousRingNumbers>();
+    Register<CDlgSimultaneousRingNew>();
+    Register<CDlgBluetoothMenu>();
+    Register<CDlgBluetoothDetail>();
+    Register<CDlgBluetoothDeviceList>();
+    Register<CDlgAskPassword>();
+    Register<CDlgResetToFactory>();
+    Register<CDlgRebootPage>();
 }

@@ -1,0 +1,16 @@
+#include "settings/pages/device/ClockNotice.h"
+
+#include "platform/MessageQueue.h"
+
+namespace {
+
+constexpr unsigned MSG_CONFIG_CHANGED = 0x10007;
+constexpr unsigned CONFIG_CLOCK = 27;
+
+} // namespace
+
+bool NotifyClockSettingsChanged()
+{
+    EtlMsgHandler_NotifyApp(false, MSG_CONFIG_CHANGED, CONFIG_CLOCK, 0);
+    return true;
+}
