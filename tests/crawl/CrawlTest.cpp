@@ -1,7 +1,8 @@
 // Walks the menus from the idle screen by keys alone, opens every page that they and the pages' own links lead to,
 // and leaves each again. A page fails when it does not open, cannot be left, draws a translation marker or asks for
-// a picture that does not exist. In German it also fails on every marked text drawn that the German language file
-// does not translate. With CRAWL_SHOTS=FOLDER it saves a screenshot of every page there, named by language.
+// a picture that does not exist, or shows a key-like text that the English language file gives no words for. In German
+// it fails on every marked text drawn that the German file does not translate. With CRAWL_SHOTS=FOLDER it saves a
+// screenshot of every page there, named by language.
 #include "UICommon/UIKernel/LanguageHelper.h"
 #include "platform/FileSystem.h"
 #include "platform/FrameList.h"
@@ -22,7 +23,6 @@
 #include <QLabel>
 #include <QRegularExpression>
 
-#include <map>
 #include <set>
 
 namespace {
@@ -321,8 +321,6 @@ protected:
     int m_shots = 0;
 };
 
-} // namespace
-
 class GermanCrawl : public Crawl
 {
 protected:
@@ -335,6 +333,8 @@ protected:
         m_allTranslated = true;
     }
 };
+
+} // namespace
 
 TEST_F(Crawl, EveryPageTheMenusLeadToOpensAndCanBeLeft)
 {
