@@ -231,6 +231,33 @@ TEST_F(Forwarding, PagesWriteOnlyChangesAndReportAFailedWrite)
     }
 }
 
+TEST_F(Forwarding, AFailedReadNeverLeadsToStoredDefaults)
+{
+    Set("Forward.Busy.Target", "7");
+    Set("Dnd.OnCode", "*78");
+    const struct
+    {
+        const char *page, *keys;
+    } cases[] = {
+        {"CDlgBusyForward", "Down 9"},
+        {"CDlgNoAnswerForward", "Down 9"},
+        {"CDlgFWDInternational", "Right"},
+        {"CDlgDoNotDisturb", "Right"},
+    };
+    for (const auto& [page, keys] : cases) {
+        {
+            const test::FailingReads failing;
+            Open(page);
+        }
+        Keys(keys);
+        ExpectSaveToFailWritingNothing();
+        EXPECT_EQ(Page(), page);
+        Keys("Home");
+    }
+    EXPECT_EQ(Stored("Forward.Busy.Target"), "7");
+    EXPECT_EQ(Stored("Dnd.OnCode"), "*78");
+}
+
 TEST_F(Forwarding, InternationalForwardingCanBeDisabled)
 {
     Open("CDlgFWDInternational");
