@@ -130,4 +130,23 @@ TEST_F(ServicePages, GoingBackToIdleBeforeThePasswordBoxAsksNothing)
     }
 }
 
+TEST_F(ServicePages, GoingBackToIdleWhileAChangeIsBeingSavedIsClean)
+{
+    for (const auto& [page, keys] : {std::pair{"CDlgRemoteOfficeNew", "F4"}, std::pair{"CDlgMobility", "F4"},
+                                     std::pair{"CDlgHNLineSelect", "Right F4"}}) {
+        test::Set(sim::REPLY_DELAY, 0);
+        Open(page);
+        HoldAnswers();
+        Keys(keys);
+        ASSERT_EQ(Popup(), SAVING) << page;
+        test::Do([] { UIManager_ReturnToIdle(true); });
+        EXPECT_EQ(Popup(), "") << page;
+        Answer();
+        test::Wait();
+        EXPECT_EQ(Page(), "") << page;
+        EXPECT_EQ(Popup(), "") << page;
+    }
+    EXPECT_EQ(Server(0, "CallerId.AnonymousCall.Active"), "1");
+}
+
 } // namespace
