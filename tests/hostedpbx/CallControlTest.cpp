@@ -36,7 +36,7 @@ TEST_F(CallControl, RowsFollowTheAccountsTheKeyAndTheCallCentre)
 {
     OpenFromIdle();
     EXPECT_EQ(Page(), "CDlgCallControl");
-    EXPECT_EQ(Labels(), QStringList({"Anywhere", "Mobility", "Remote Office", "CallForwarding", "Do Not Disturb",
+    EXPECT_EQ(Labels(), QStringList({"Anywhere", "Mobility", "Remote Office", "Call Forwarding", "Do Not Disturb",
                                      "Hide Number", "Anonymous Rejection", "Simultaneous Ring Personal",
                                      "Group Night Forwarding", "Initial ACD State", "ACD State"}));
     EXPECT_EQ(Screen().softkeys.value(3), "");
