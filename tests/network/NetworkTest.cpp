@@ -134,6 +134,22 @@ TEST_F(NetworkPages, TheRouterPageFollowsItsDhcpServerAndSwitchesTheMode)
     EXPECT_EQ(sim::Store().GetInt("Network.PcPortMode"), 1);
 }
 
+TEST_F(NetworkPages, TheRouterAddressesStartWithDigitsAtEachLoad)
+{
+    Open("CDlgNetworkRouter");
+    EXPECT_EQ(Screen().softkeys.value(1), "123");
+    Keys("F2");
+    EXPECT_EQ(Screen().softkeys.value(1), "abc");
+    Keys("Down Down OK Cancel");
+    EXPECT_EQ(Page(), "CDlgNetworkRouter");
+    Select("1.IP");
+    EXPECT_EQ(Screen().softkeys.value(1), "123");
+
+    Open("CDlgNetworkPCPort");
+    Keys("Right Down");
+    EXPECT_EQ(Screen().softkeys.value(1), "2aB");
+}
+
 TEST_F(NetworkPages, VpnNeedsItsFileAndTheWebServerItsPorts)
 {
     Open("CDlgNetwork_VPN");

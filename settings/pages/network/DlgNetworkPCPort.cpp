@@ -6,7 +6,8 @@ namespace {
 constexpr char REFRESH_SOFTKEY[] = "Refresh_Softkey";
 }
 
-CDlgNetworkPCPort::CDlgNetworkPCPort(QWidget* parent) : CRouterForm(parent, "2aB")
+// Its address edits keep the input method that the user chose last, from the first of their list on.
+CDlgNetworkPCPort::CDlgNetworkPCPort(QWidget* parent) : CRouterForm(parent, nullptr)
 {
     InitData();
 }
