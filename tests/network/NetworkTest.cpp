@@ -1,3 +1,4 @@
+#include "platform/WindowStack.h"
 #include "settings/frame/MainWnd.h"
 #include "settings/frame/NetworkChangeObject.h"
 #include "simulator/shell/Shell.h"
@@ -67,6 +68,12 @@ TEST_F(NetworkPages, AnUntouchedSaveWritesNothingEvenForValuesWithoutAnEntry)
     }
     EXPECT_EQ(writes.Count(), 0);
     EXPECT_FALSE(RebootPending());
+
+    Open("OpenMenu(network_list.xml)");
+    const test::LogCapture log;
+    test::Do([] { QMetaObject::invokeMethod(GetMainWndInstance(), "CheckStateTimer"); });
+    EXPECT_TRUE(UIManager_IsInIdle());
+    EXPECT_FALSE(log.Contains("Rebooting"));
 }
 
 TEST_F(NetworkPages, AChangeIsStoredOrElseReportedAndKept)
