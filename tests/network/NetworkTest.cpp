@@ -98,6 +98,67 @@ TEST_F(NetworkPages, AChangeIsStoredOrElseReportedAndKept)
     }
 }
 
+TEST_F(NetworkPages, EachCheckNamesItsMessageAndField)
+{
+    const QString ipv4 = "Down OK";
+    const QString ipv6 = "Down Down OK Right";
+    const QString router = "Right";
+    const struct
+    {
+        const char* page;
+        QString keys;
+        std::vector<std::pair<QString, QString>> fields; // the last is the one refused
+        QString message;
+    } cases[] = {
+        {"CDlgWanPortOption", ipv4 + " Right", {{"PPPoE User", " "}}, "PPPoEUser is invalid!"},
+        {"CDlgWanPortOption",
+         ipv4 + " Right",
+         {{"PPPoE User", "me"}, {"PPPoE PWD", "a&b"}},
+         "PPPoE Password is invalid!"},
+        {"CDlgWanPortOption",
+         ipv4 + " Left",
+         {{"2.IP", "10.0.0.2"}, {"Subnet Mask", "255.0.0.0"}, {"Gateway", "10.0.0.256"}},
+         "Gateway is invalid!"},
+        {"CDlgWanPortOption",
+         ipv4 + " Left",
+         {{"2.IP", "10.0.0.2"}, {"Subnet Mask", "255.0.0.0"}, {"Gateway", "10.0.0.1"}, {"Pri.DNS", "dns"}},
+         "Pri.DNS is invalid!"},
+        {"CDlgWanPortOption",
+         ipv4 + " Left",
+         {{"2.IP", "10.0.0.2"}, {"Subnet Mask", "255.0.0.0"}, {"Gateway", "10.0.0.1"}, {"Sec.DNS", "dns"}},
+         "Sec.DNS is invalid!"},
+        {"CDlgWanPortOption", ipv6, {{"2.IP", "10.0.0.2"}}, "IP address is invalid!"},
+        {"CDlgWanPortOption", ipv6, {{"2.IP", "fd00::2"}, {"IPv6 IP Prefix", "129"}}, "IPv6 prefix is invalid!"},
+        {"CDlgWanPortOption",
+         ipv6,
+         {{"2.IP", "fd00::2"}, {"IPv6 IP Prefix", "64"}, {"Gateway", "fd00::g"}},
+         "Gateway is invalid!"},
+        {"OpenSubPage(network_vlan_wan)", "", {{"VID Number", ""}}, "VID nubmer is invalid!"},
+        {"OpenSubPage(network_vlan_wan)", "", {{"VID Number", "0"}}, "VID number should be 1-4094!"},
+        {"OpenSubPage(network_vlan_wan)", "", {{"Priority", "x"}}, "Priority is invalid!"},
+        {"OpenSubPage(network_vlan_wan)", "", {{"Priority", "8"}}, "Priority should be 0-7!"},
+        {"CDlgNetworkX_Mode", "Right", {{"Identity", "a&b"}}, "Identity is invalid!"},
+        {"CDlgNetworkX_Mode", "Right", {{"3.Password", "a&b"}}, "Password is invalid!"},
+        {"CDlgNetworkRouter", "", {{"1.IP", " "}}, "Invalid IP Address!"},
+        {"CDlgNetworkRouter", "", {{"Subnet Mask", "255.255.255.255"}}, "Invalid Subnet Mask!"},
+        {"CDlgNetworkDHCPServer", "", {{"Start IP", ""}}, "Invalid DHCP Start IP Address!"},
+        {"CDlgNetworkPCPort", router, {{"2.IP", "256.1.1.1"}}, "Invalid IP Address!"},
+        {"CDlgNetworkPCPort", router, {{"Subnet Mask", "0.0.0.0"}}, "Invalid Subnet Mask!"},
+        {"CDlgNetworkWebServer", "", {{"Http Port", "0"}}, "Http port should be 1-65535!"},
+    };
+    const test::WriteCounter writes;
+    for (const auto& [page, keys, fields, message] : cases) {
+        Open(page);
+        if (!keys.isEmpty())
+            Keys(keys);
+        for (const auto& [label, text] : fields)
+            Fill(label, text);
+        ExpectRefusal(message, fields.back().first);
+    }
+    EXPECT_EQ(writes.Count(), 0);
+    EXPECT_FALSE(RebootPending());
+}
+
 TEST_F(NetworkPages, VlanKeepsTheOtherPortAndGivesWayToPppoe)
 {
     test::Set("Network.Vlan.WanEnabled", 1);
