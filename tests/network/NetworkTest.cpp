@@ -159,6 +159,22 @@ TEST_F(NetworkPages, EachCheckNamesItsMessageAndField)
     EXPECT_FALSE(RebootPending());
 }
 
+TEST_F(NetworkPages, ThePcPortRefusesInEnglishWhereTheRouterTranslates)
+{
+    test::Set("LanguageGuiLang", "German");
+    Restart();
+    Open("CDlgNetworkRouter");
+    Fill("1.IP", "");
+    ExpectRefusal("Ungültige IP-Adresse!", "1.IP");
+    Open("CDlgNetworkPCPort");
+    Keys("Right");
+    Fill("2.IP", "");
+    ExpectRefusal("Invalid IP Address!", "2.IP");
+    Fill("2.IP", "10.0.0.1");
+    Fill("Subnetzmaske", "0.0.0.0");
+    ExpectRefusal("Invalid Subnet Mask!", "Subnetzmaske");
+}
+
 TEST_F(NetworkPages, VlanKeepsTheOtherPortAndGivesWayToPppoe)
 {
     test::Set("Network.Vlan.WanEnabled", 1);

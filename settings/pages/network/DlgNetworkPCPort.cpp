@@ -44,7 +44,9 @@ bool CDlgNetworkPCPort::IsInputDataValid(InputDataErrorInfo& info)
 {
     if (ChosenMode() != PC_PORT_ROUTER || CRouterForm::IsInputDataValid(info))
         return true;
-    info.message = CLanguageHelper().ParseLangText(info.message); // With no language loaded, it stays English.
+    // This page gives its two messages in English whatever the language. With no language loaded, the text stays so.
+    info.message = CLanguageHelper().ParseLangText(info.message);
+    info.asWritten = true;
     return false;
 }
 
