@@ -255,4 +255,15 @@ TEST_F(NetworkPages, TouchOpensChangesAndSavesAPage)
     EXPECT_EQ(Page(), "");
     EXPECT_EQ(sim::Store().GetInt("Network.Vlan.WanEnabled"), 1);
     EXPECT_TRUE(RebootPending());
+
+    Open("CDlgNetworkWebServer");
+    Tap(600, 87);  // the "Http" choice opens its list
+    Tap(250, 206); // "Disabled"
+    Tap(512, 312); // OK
+    Tap(600, 133); // the "Http Port" field
+    Type("8080");
+    Tap(580, 435);
+    Restart();
+    Open("CDlgNetworkWebServer");
+    EXPECT_EQ(Rows().mid(0, 2), QStringList({"1.Http=Disabled", "2.Http Port=8080"}));
 }
