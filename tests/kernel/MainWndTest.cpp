@@ -1,5 +1,6 @@
 #include "settings/frame/MainWnd.h"
 
+#include "UICommon/ImageManager/ImageManager.h"
 #include "platform/Account.h"
 #include "platform/FileSystem.h"
 #include "platform/KeyGuard.h"
@@ -14,6 +15,7 @@
 #include "tests/support/PhoneTest.h"
 
 #include <QFile>
+#include <QFrame>
 
 namespace {
 
@@ -167,6 +169,21 @@ TEST_F(MainWnd, MessagesShowTheirNoteOrResetThePhone)
     sim::PostMessage(BROAD_MSG_SPHONE_RESETFACTORY, 0, RESET_CONFIGURATION);
     EXPECT_TRUE(test::WaitUntil([&] { return sim::RebootCount() > reboots; }));
     EXPECT_EQ(sim::Store().Get("CallWaiting.OnCode"), "");
+}
+
+// A new wallpaper reaches the idle screen through its message.
+TEST_F(MainWnd, TheBackgroundMessageRedrawsTheIdleScreen)
+{
+    const auto background = [] {
+        const auto* frame = qobject_cast<const QFrame*>(GetMainWndInstance()->children().value(0));
+        return frame ? frame->palette().window().texture().cacheKey() : 0;
+    };
+    const std::string lagoon = "/phone/resource/sys-res/image/lagoon.png";
+    test::Set("Wallpaper", lagoon);
+    const qint64 expected = GetImageManager()->GetImage(lagoon.c_str()).cacheKey();
+    EXPECT_NE(background(), expected);
+    sim::PostMessage(MSG_BACKGROUND_CHANGED);
+    EXPECT_TRUE(test::WaitUntil([&] { return background() == expected; }));
 }
 
 TEST_F(MainWnd, PopupNoteShowsOneNoteAtATime)
