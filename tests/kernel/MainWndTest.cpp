@@ -10,12 +10,17 @@
 #include "settings/frame/MsgBox.h"
 #include "settings/frame/NetworkChangeObject.h"
 #include "settings/frame/ScreenLayout.h"
+#include "simulator/etl/Sleep.h"
+#include "simulator/services/MessageQueue.h"
 #include "simulator/shell/Shell.h"
 #include "simulator/shell/WindowStack.h"
 #include "tests/support/PhoneTest.h"
 
 #include <QFile>
 #include <QFrame>
+#include <QLabel>
+
+#include <memory>
 
 namespace {
 
@@ -184,6 +189,33 @@ TEST_F(MainWnd, TheBackgroundMessageRedrawsTheIdleScreen)
     EXPECT_NE(background(), expected);
     sim::PostMessage(MSG_BACKGROUND_CHANGED);
     EXPECT_TRUE(test::WaitUntil([&] { return background() == expected; }));
+}
+
+// The update screen covers everything, tells the watchdog and holds the GUI thread until the phone restarts.
+TEST_F(MainWnd, AFirmwareUpdateClosesTheBoxesAndCoversTheScreen)
+{
+    std::vector<int> pauses;
+    sim::SetSleepHandler([&](int ms) { pauses.push_back(ms); });
+    sim::TakeThreadMessages("app_WatchDog");
+    test::Do(SettingUI_ConfirmToReboot);
+    ASSERT_EQ(MsgBox_GetPopupBoxCount(), 1);
+
+    sim::PostMessage(MSG_FIRMWARE_UPDATE);
+    EXPECT_TRUE(test::WaitUntil([&] { return !pauses.empty(); }));
+    sim::SetSleepHandler({});
+    EXPECT_EQ(pauses, std::vector<int>({1000000}));
+    EXPECT_EQ(MsgBox_GetPopupBoxCount(), 0);
+    const std::vector<ETL_MsgQueueHelper::msgObject> told = sim::TakeThreadMessages("app_WatchDog");
+    ASSERT_EQ(told.size(), 1U);
+    EXPECT_EQ(told[0].message, 0x2001AU);
+
+    const std::unique_ptr<QLabel> screen(
+        GetMainWndInstance()->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly));
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->text(), "Firmware Update...");
+    EXPECT_EQ(screen->geometry(), RECT_MAIN_WND);
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_EQ(GetMainWndInstance()->childAt(400, 240), screen.get());
 }
 
 TEST_F(MainWnd, PopupNoteShowsOneNoteAtATime)
