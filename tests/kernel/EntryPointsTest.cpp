@@ -94,4 +94,17 @@ TEST_F(EntryPoints, TheStatusMenuOpensAndExitingItIsNoAction)
     EXPECT_EQ(SettingUI_ExitStatus(), 0);
 }
 
+TEST_F(EntryPoints, TheLoginNotesOfTheIdleScreenOpenTheirWindows)
+{
+    const std::pair<void (*)(), const char*> notes[] = {
+        {IdleScreenUI_PopupHoteDeskBaseMessage, "CDlgHotDeskBase"},
+        {IdleScreenUI_PopupAutoPCodeAuthorizedMessage, "CDlgAutoPCodeAuthorized"},
+    };
+    for (const auto& [note, window] : notes) {
+        Keys("Home");
+        test::Do(note);
+        EXPECT_EQ(Screen().window, window);
+    }
+}
+
 } // namespace
