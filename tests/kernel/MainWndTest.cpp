@@ -128,7 +128,9 @@ TEST_F(MainWnd, ALockedKeypadAsksForThePin)
 {
     test::Set("KeyGuard.Enabled", 1);
     Keys("#");
-    EXPECT_FALSE(CheckUnlockPsw());
+    EXPECT_TRUE(keyGuard_IsLock());
+    EXPECT_TRUE(MainWndKeypadHook('A', true));
+    EXPECT_FALSE(MainWndKeypadHook('5', true));
     Keys("5");
     EXPECT_EQ(MsgBox_GetPopupBoxCount(), 0);
     Tap(580, 435);
@@ -138,6 +140,7 @@ TEST_F(MainWnd, ALockedKeypadAsksForThePin)
 
     test::Do([] { MsgBox_RemoveAllPopupBox(POPUPBOX_NONE); });
     Keys("F4 1 2 3 OK");
+    EXPECT_FALSE(keyGuard_IsLock());
     EXPECT_TRUE(CheckUnlockPsw());
 }
 
