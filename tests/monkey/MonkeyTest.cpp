@@ -5,6 +5,7 @@
 // MONKEY_SEED and MONKEY_EVENTS choose the run; a failure prints the seed and the last events, which replay it.
 #include "settings/frame/MainWnd.h"
 #include "settings/frame/ScreenLayout.h"
+#include "simulator/services/KeyGuard.h"
 #include "simulator/shell/Input.h"
 #include "tests/support/PhoneTest.h"
 
@@ -102,15 +103,17 @@ protected:
         test::Set(key, failing ? "*" : "");
     }
 
-    // Lifts every fault first: a box that is only answered by a working store could otherwise stay.
+    // Lifts every fault first: a box that is only answered by a working store could otherwise stay. A locked keypad
+    // asks for the PIN instead of going home, and the run may have changed the PIN, so it is unlocked as by the PIN.
     void ExpectHomeLeadsToIdle()
     {
         for (const char* key : FAULT_KEYS)
             test::Set(key, "");
+        ASSERT_TRUE(sim::SetKeypadLocked(false));
         for (int tries = 0; tries < HOME_TRIES && Screen().window != "CDlgIdleScreen"; ++tries)
             Keys(Popup().isEmpty() ? "Home" : "Cancel");
         ASSERT_EQ(Screen().window, "CDlgIdleScreen") << "after event " << m_count << ": " << Recent().toStdString()
-                                                  << "\nthe screen: " << sim::ToJson(Screen()).toStdString();
+                                                     << "\nthe screen: " << sim::ToJson(Screen()).toStdString();
     }
 
     void Step()
