@@ -341,7 +341,8 @@ void sim::DrawPicture(QPainter& painter, const QRect& rect, const std::string& p
     if (path.empty())
         return;
     const QPixmap& picture = GetThemeManager()->GetImage(path.c_str());
-    if (picture.size() == rect.size() || rect.width() * rect.height() > STRETCHED_PIXELS || !DrawsPlainly(painter))
+    if (picture.isNull() || picture.size() == rect.size() || rect.width() * rect.height() > STRETCHED_PIXELS ||
+        !DrawsPlainly(painter))
         painter.drawPixmap(rect, picture);
     else
         painter.drawPixmap(rect.topLeft(), Stretched(picture, rect.size()));
