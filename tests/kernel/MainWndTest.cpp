@@ -17,8 +17,8 @@
 #include "tests/support/PhoneTest.h"
 
 #include <QFile>
-#include <QFrame>
 #include <QLabel>
+#include <QWidget>
 
 #include <memory>
 
@@ -183,7 +183,7 @@ TEST_F(MainWnd, MessagesShowTheirNoteOrResetThePhone)
 TEST_F(MainWnd, TheBackgroundMessageRedrawsTheIdleScreen)
 {
     const auto background = [] {
-        const auto* frame = qobject_cast<const QFrame*>(GetMainWndInstance()->children().value(0));
+        const auto* frame = qobject_cast<const QWidget*>(GetMainWndInstance()->children().value(0));
         return frame ? frame->palette().window().texture().cacheKey() : 0;
     };
     const std::string lagoon = "/phone/resource/sys-res/image/lagoon.png";
