@@ -10,6 +10,8 @@
 #include "settings/pages/common/Notes.h"
 #include "settings/pages/common/VoiceMailNumber.h"
 
+#include <QVariant>
+
 namespace {
 
 void OpenMessagePage(const char* action, int account)

@@ -3,6 +3,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QRect>
+#include <QSize>
+#include <QString>
 
 #include <string>
 

@@ -3,6 +3,8 @@
 #include "simulator/widgets/Look.h"
 
 #include <QCommonStyle>
+#include <QEvent>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
