@@ -268,6 +268,31 @@ void Print(const std::vector<Figure>& figures)
     }
 }
 
+// Registers the timed figures, over the slowest page, its bare copy and two language files of different sizes.
+void RegisterBenchmarks(const std::string& slowest, const std::vector<bench::WidgetCopy>& copies)
+{
+    const QString small = "/config/language/lang-Small.txt";
+    const QString large = "/config/language/lang-Large.txt";
+    for (const auto& [file, pairs] :
+         {std::pair(small, LANGUAGE_PAIRS), std::pair(large, LANGUAGE_PAIRS * LANGUAGE_FACTOR)}) {
+        QFile out(MapPhonePath(file));
+        QDir().mkpath(QFileInfo(out).path());
+        out.open(QIODevice::WriteOnly);
+        out.write(LanguageFile(pairs));
+    }
+
+    const auto microseconds = [](benchmark::internal::Benchmark* benchmark) {
+        benchmark->Unit(benchmark::kMicrosecond);
+    };
+    microseconds(benchmark::RegisterBenchmark("page/slowest", PageOpenAndPaint, slowest));
+    microseconds(benchmark::RegisterBenchmark("page/bare copy", BareCopyOfPage, copies));
+    microseconds(benchmark::RegisterBenchmark("key/digit", PhoneKeyPress, int(Qt::Key_2)));
+    microseconds(benchmark::RegisterBenchmark("key/move", PhoneKeyPress, int(Qt::Key_Down)));
+    microseconds(benchmark::RegisterBenchmark("key/bare line edit", BareLineEditKeyPress));
+    microseconds(benchmark::RegisterBenchmark("language/pairs", LoadLanguage, small));
+    microseconds(benchmark::RegisterBenchmark("language/10 x the pairs", LoadLanguage, large));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -293,26 +318,7 @@ int main(int argc, char** argv)
     const std::vector<bench::WidgetCopy> copies = bench::CopyWidgets(*Screen());
     ToIdle();
 
-    const QString small = "/config/language/lang-Small.txt";
-    const QString large = "/config/language/lang-Large.txt";
-    for (const auto& [file, pairs] :
-         {std::pair(small, LANGUAGE_PAIRS), std::pair(large, LANGUAGE_PAIRS * LANGUAGE_FACTOR)}) {
-        QFile out(MapPhonePath(file));
-        QDir().mkpath(QFileInfo(out).path());
-        out.open(QIODevice::WriteOnly);
-        out.write(LanguageFile(pairs));
-    }
-
-    const auto microseconds = [](benchmark::internal::Benchmark* benchmark) {
-        benchmark->Unit(benchmark::kMicrosecond);
-    };
-    microseconds(benchmark::RegisterBenchmark("page/slowest", PageOpenAndPaint, slowest));
-    microseconds(benchmark::RegisterBenchmark("page/bare copy", BareCopyOfPage, copies));
-    microseconds(benchmark::RegisterBenchmark("key/digit", PhoneKeyPress, int(Qt::Key_2)));
-    microseconds(benchmark::RegisterBenchmark("key/move", PhoneKeyPress, int(Qt::Key_Down)));
-    microseconds(benchmark::RegisterBenchmark("key/bare line edit", BareLineEditKeyPress));
-    microseconds(benchmark::RegisterBenchmark("language/pairs", LoadLanguage, small));
-    microseconds(benchmark::RegisterBenchmark("language/10 x the pairs", LoadLanguage, large));
+    RegisterBenchmarks(slowest, copies);
     CollectingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
