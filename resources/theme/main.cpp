@@ -1,5 +1,6 @@
 // draw-theme PHONE_FOLDER ICON_FONT ICON_STYLE_SHEET TABLE...
 #include "Picture.h"
+#include "Rings.h"
 #include "Wallpaper.h"
 
 #include <QDir>
@@ -16,6 +17,13 @@ enum Argument { PHONE_FOLDER = 1, ICON_FONT, ICON_STYLE_SHEET, FIRST_TABLE };
 void Save(const QImage& image, const QString& path)
 {
     if (!QDir().mkpath(QFileInfo(path).path()) || !image.save(path))
+        throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+void Write(const QByteArray& content, const QString& path)
+{
+    QFile file(path);
+    if (!QDir().mkpath(QFileInfo(path).path()) || !file.open(QIODevice::WriteOnly) || file.write(content) < 0)
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
@@ -57,6 +65,10 @@ void DrawAll(const QStringList& arguments)
     const QMap<QString, QImage> wallpapers = DrawWallpapers();
     for (auto wallpaper = wallpapers.begin(); wallpaper != wallpapers.end(); ++wallpaper)
         Save(wallpaper.value(), phone.filePath(wallpaper.key()));
+
+    const QMap<QString, QByteArray> rings = SynthesiseRings();
+    for (auto ring = rings.begin(); ring != rings.end(); ++ring)
+        Write(ring.value(), phone.filePath(ring.key()));
 }
 
 } // namespace

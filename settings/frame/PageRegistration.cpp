@@ -19,22 +19,47 @@
 #include "settings/pages/account/DlgSetVoiceMail.h"
 #include "settings/pages/account/DlgViewVoiceMail.h"
 #include "settings/pages/account/ForwardRulePages.h"
+#include "settings/pages/device/DlgAskPassword.h"
 #include "settings/pages/device/DlgAuthority.h"
 #include "settings/pages/device/DlgAutoPCodeAuthorized.h"
 #include "settings/pages/device/DlgAutoProvision.h"
+#include "settings/pages/device/DlgBluetoothDetail.h"
+#include "settings/pages/device/DlgBluetoothDeviceList.h"
+#include "settings/pages/device/DlgBluetoothMenu.h"
+#include "settings/pages/device/DlgContrast.h"
 #include "settings/pages/device/DlgDHCPTime.h"
 #include "settings/pages/device/DlgDateTimeFormat.h"
 #include "settings/pages/device/DlgDateTimeGeneral.h"
+#include "settings/pages/device/DlgDisplayGeneral.h"
+#include "settings/pages/device/DlgDisplayWallpaper.h"
 #include "settings/pages/device/DlgLanguage.h"
+#include "settings/pages/device/DlgRebootPage.h"
+#include "settings/pages/device/DlgResetToFactory.h"
+#include "settings/pages/device/DlgRingtone.h"
+#include "settings/pages/device/DlgSetAESKey.h"
 #include "settings/pages/device/DlgSetPassword.h"
+#include "settings/pages/device/DlgSoundGeneral.h"
+#include "settings/pages/device/DlgUnlockPIN.h"
 #include "settings/pages/dsskey/CDlgDssKey.h"
 #include "settings/pages/dsskey/CDlgDsskeyFrame.h"
 #include "settings/pages/hostedpbx/ACDCodeListPages.h"
+#include "settings/pages/hostedpbx/AccountChoosers.h"
+#include "settings/pages/hostedpbx/CallerIdPrivacyPages.h"
 #include "settings/pages/hostedpbx/DlgACDInitialState.h"
 #include "settings/pages/hostedpbx/DlgACDStatusSelect.h"
+#include "settings/pages/hostedpbx/DlgAnonymousCall.h"
+#include "settings/pages/hostedpbx/DlgAnyWhereLocationEdit.h"
+#include "settings/pages/hostedpbx/DlgAnyWhereLocationList.h"
+#include "settings/pages/hostedpbx/DlgAnyWhereLocationNew.h"
+#include "settings/pages/hostedpbx/DlgCallControl.h"
+#include "settings/pages/hostedpbx/DlgGroupNightFWD.h"
 #include "settings/pages/hostedpbx/DlgHotDeskBase.h"
 #include "settings/pages/hostedpbx/DlgHotelingLogin.h"
+#include "settings/pages/hostedpbx/DlgMobility.h"
 #include "settings/pages/hostedpbx/DlgMyStatus.h"
+#include "settings/pages/hostedpbx/DlgRemoteOfficeNew.h"
+#include "settings/pages/hostedpbx/DlgSimultaneousRingNew.h"
+#include "settings/pages/hostedpbx/DlgSimultaneousRingNumbers.h"
 #include "settings/pages/network/DlgIPModeStatus.h"
 #include "settings/pages/network/DlgNetworkDHCPServer.h"
 #include "settings/pages/network/DlgNetworkRouter.h"
@@ -62,11 +87,65 @@ void Register()
 
 void SettingUI_RegisterDlgClass()
 {
-    Register<CDlgCallWaiting>();
+    Register<CDlgUnlockPIN>();
+    Register<CDlgAlwaysForward>();
+    Register<CDlgLanguage>();
+    Register<CDlgDisplayWallpaper>();
+    Register<CDlgDNDCustom>();
+    Register<CDlgDoNotDisturb>();
     Register<CDlgAccount>();
+    Register<CDlgBusyForward>();
+    Register<CDlgNoAnswerForward>();
+    Register<CDlgCustomForward>();
+    Register<CDlgCustomForwardOption>();
+    Register<CDlgAnonymousCall>();
+    Register<CDlgDateTimeGeneral>();
+    Register<CDlgAutoAnswer>();
+    Register<CDlgIntercom>();
+    Register<CDlgCallWaiting>();
+    Register<CDlgHotline>();
+    Register<CDlgAutoRedial>();
     Register<CDlgDefaultAccount>();
-    Register<CDlgSetVoiceMail>();
-    Register<CDlgViewVoiceMail>();
+    Register<CDlgGeneral>();
+    Register<CDlgCallCompletion>();
+    Register<CDlgDisplayGeneral>();
+    Register<CDlgSoundGeneral>();
+    Register<CDlgRingtone>();
+    Register<CDlgDHCPTime>();
+    Register<CDlgDateTimeFormat>();
+    Register<CDlgRemoteOfficeNew>();
+    Register<CDlgCallControl>();
+    Register<CDlgMyStatus>();
+    Register<CDlgStatusGeneral>();
+    Register<CDlgIPModeStatus>();
+    Register<CDlgStatusPhone>();
+    Register<CDlgStatusAccounts>();
+    Register<CDlgStatusNetwork>();
+    Register<CDlgAWLineSelect>();
+    Register<CDlgHNLineSelect>();
+    Register<CDlgARLineSelect>();
+    Register<CDlgROLineSelect>();
+    Register<CDlgSRPLineSelect>();
+    Register<CDlgMobility>();
+    Register<CDlgMobilityLineSelect>();
+    Register<CDlgGroupNightFWD>();
+    Register<CDlgGroupNightFWDLineSelect>();
+    Register<CDlgAnyWhereLocationList>();
+    Register<CDlgAnyWhereLocationNew>();
+    Register<CDlgAnyWhereLocationEdit>();
+    Register<CDlgBluetoothMenu>();
+    Register<CDlgBluetoothDetail>();
+    Register<CDlgBluetoothDeviceList>();
+    Register<CDlgSimultaneousRingNumbers>();
+    Register<CDlgSimultaneousRingNew>();
+    Register<CDlgACDInitialState>();
+    Register<CDlgACDStatusSelect>();
+    Register<CDlgACDUnavailableReason>();
+    Register<CDlgACDEscalateTo>();
+    Register<CDlgACDDispositionCode>();
+    Register<CDlgHotelingLogin>();
+    Register<CDlgContrast>();
+    Register<CDlgKeyGuardLock>();
     Register<CDlgWanPortOption>();
     Register<CDlgNetworkWANPort>();
     Register<CDlgNetwork_VPN>();
@@ -75,44 +154,18 @@ void SettingUI_RegisterDlgClass()
     Register<CDlgNetwork_VLAN>();
     Register<CDlgNetworkRouter>();
     Register<CDlgNetworkDHCPServer>();
+    Register<CDlgSetPassword>();
+    Register<CDlgSetAESKey>();
+    Register<CDlgAutoProvision>();
+    Register<CDlgFWDInternational>();
+    Register<CDlgResetToFactory>();
+    Register<CDlgRebootPage>();
+    Register<CDlgAskPassword>();
+    Register<CDlgViewVoiceMail>();
+    Register<CDlgSetVoiceMail>();
     Register<CDlgDsskeyFrame>();
     Register<CDlgDssKey>();
-    Register<CDlgAlwaysForward>();
-    Register<CDlgBusyForward>();
-    Register<CDlgNoAnswerForward>();
-    Register<CDlgCustomForward>();
-    Register<CDlgCustomForwardOption>();
-    Register<CDlgFWDInternational>();
-    Register<CDlgDoNotDisturb>();
-    Register<CDlgDNDCustom>();
-    Register<CDlgAutoAnswer>();
-    Register<CDlgAutoRedial>();
-    Register<CDlgKeyGuardLock>();
-    Register<CDlgHotline>();
-    Register<CDlgIntercom>();
-    Register<CDlgCallCompletion>();
-    Register<CDlgGeneral>();
-
-    Register<CDlgIPModeStatus>();
-    Register<CDlgStatusAccounts>();
-    Register<CDlgStatusGeneral>();
-    Register<CDlgStatusNetwork>();
-    Register<CDlgStatusPhone>();
-
-    Register<CDlgACDStatusSelect>();
-    Register<CDlgACDDispositionCode>();
-    Register<CDlgACDEscalateTo>();
-    Register<CDlgACDUnavailableReason>();
-    Register<CDlgACDInitialState>();
-    Register<CDlgHotelingLogin>();
     Register<CDlgHotDeskBase>();
-    Register<CDlgMyStatus>();
-    Register<CDlgLanguage>();
-    Register<CDlgDateTimeGeneral>();
-    Register<CDlgDHCPTime>();
-    Register<CDlgDateTimeFormat>();
-    Register<CDlgSetPassword>();
-    Register<CDlgAutoProvision>();
     Register<CDlgAuthority>();
     Register<CDlgAutoPCodeAuthorized>();
 }

@@ -16,10 +16,14 @@ namespace {
 class ChoiceList : public IFrameListDelegate
 {
 public:
-    explicit ChoiceList(QStringList texts) : m_texts(std::move(texts)) {}
+    explicit ChoiceList(QStringList texts, std::function<void(int)> highlighted = {})
+        : m_texts(std::move(texts)), m_highlighted(std::move(highlighted))
+    {}
 
     void OnLoadData(CFrameListBase* list, int /*current*/, int /*visibleCount*/) override
     {
+        if (m_highlighted && !std::exchange(m_bFollowing, true))
+            QObject::connect(list, &CFrameListBase::CurrentIndexChanged, list, m_highlighted);
         for (int index = 0; index < m_texts.size(); ++index) {
             QWidgetPair row;
             row.label = m_texts.at(index);
@@ -37,6 +41,8 @@ public:
 
 private:
     QStringList m_texts;
+    std::function<void(int)> m_highlighted;
+    bool m_bFollowing = false;
     int m_iPicked = -1;
 };
 
@@ -71,9 +77,9 @@ public:
 
 } // namespace
 
-int sim::PickText(const QString& title, const QStringList& texts, int current)
+int sim::PickText(const QString& title, const QStringList& texts, int current, std::function<void(int)> highlighted)
 {
-    ChoiceList choices(texts);
+    ChoiceList choices(texts, std::move(highlighted));
     const int result = MsgBox_PopupSelectBox(POPUPBOX_CONFIRM, current, &choices, title, NO_TIMEOUT, {}, {});
     return result == POPUPBOX_OK ? choices.Picked() : -1;
 }
@@ -86,7 +92,15 @@ void sim::PickFromList(QComboBox* box)
     if (texts.isEmpty())
         return;
     const auto* row = qobject_cast<CListItem*>(box->parentWidget());
-    const int picked = PickText(row ? row->GetLabelText() : QString(), texts, box->currentIndex());
+    // As in a drop-down list, each entry that the user moves to is highlighted.
+    const QPointer<QComboBox> guarded(box);
+    const int picked =
+        PickText(row ? row->GetLabelText() : QString(), texts, box->currentIndex(), [guarded](int index) {
+            if (guarded)
+                emit guarded->highlighted(index);
+        });
+    if (!guarded)
+        return;
     if (picked >= 0 && picked < box->count())
         box->setCurrentIndex(picked);
 }

@@ -1,6 +1,8 @@
 #include "UICommon/UIKernel/LanguageHelper.h"
 #include "platform/PopupBox.h"
 #include "settings/frame/MsgBox.h"
+#include "simulator/shell/BluetoothPages.h"
+#include "simulator/shell/Idle.h"
 #include "simulator/widgets/Look.h"
 
 #include <QKeyEvent>
@@ -201,9 +203,14 @@ void PopupBluetooth::OnLoadData(CFrameListBase* list, int /*current*/, int /*vis
     add("Move Up", POPUPBOX_BT_MOVE_UP);
     add("Move Down", POPUPBOX_BT_MOVE_DOWN);
     add("Delete", POPUPBOX_BT_DELETE);
+    add("Device Information", POPUPBOX_OTHER);
 }
 
+// The page that asked learns of no choice for the device information, which the shell opens once the box is gone.
 void PopupBluetooth::OnItemAction(CFrameListBase* /*list*/, CListItem* item, int /*action*/)
 {
-    MsgBox_RemoveTopPopupBox(static_cast<POPUPBOX_RESULT>(item->GetDataIndex()));
+    const auto result = static_cast<POPUPBOX_RESULT>(item->GetDataIndex());
+    MsgBox_RemoveTopPopupBox(result);
+    if (result == POPUPBOX_OTHER)
+        sim::CallWhenIdle(sim::OpenSelectedBluetoothDevice);
 }

@@ -109,11 +109,13 @@ protected:
             test::Set(key, "");
         for (int tries = 0; tries < HOME_TRIES && Screen().window != "CDlgIdleScreen"; ++tries)
             Keys(Popup().isEmpty() ? "Home" : "Cancel");
-        ASSERT_EQ(Screen().window, "CDlgIdleScreen") << "after: " << Recent().toStdString();
+        ASSERT_EQ(Screen().window, "CDlgIdleScreen") << "after event " << m_count << ": " << Recent().toStdString()
+                                                  << "\nthe screen: " << sim::ToJson(Screen()).toStdString();
     }
 
     void Step()
     {
+        ++m_count;
         switch (NextKind()) {
         case Kind::KEY: {
             const char* key = AnyOf(KEYS);
@@ -159,6 +161,7 @@ protected:
 
     std::mt19937 m_random{static_cast<unsigned>(EnvironmentInt("MONKEY_SEED", DEFAULT_SEED))};
     std::deque<QString> m_events;
+    int m_count = 0;
 };
 
 } // namespace

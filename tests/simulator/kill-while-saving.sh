@@ -16,8 +16,10 @@ saves_from() {
     done >"$work/saves.txt"
 }
 
-"$sim" --root "$root" --script - </dev/null >/dev/null 2>&1 || { echo "FAILED: the simulator does not start"; exit 1; }
-previous=0
+# The first save, whole, so that every kill has an old value to keep.
+printf 'open CDlgCallWaiting\nkey Down Down\ntext 1\nkey Down\ntext 1\nkey F4\n' |
+    "$sim" --root "$root" --script - >/dev/null 2>&1 || { echo "FAILED: the simulator does not start"; exit 1; }
+previous=1
 for run in $(seq 1 "$kills"); do
     saves_from $((previous + 1))
     "$sim" --root "$root" --script "$work/saves.txt" >/dev/null 2>"$work/log" &

@@ -34,13 +34,18 @@ bool FeatureCodes::LacksOffCode() const
 
 bool FeatureCodes::Check(InputDataErrorInfo& info) const
 {
+    return Check(info, {"Off code can't be empty!", "On code is invalid!", "Off code is invalid!"});
+}
+
+bool FeatureCodes::Check(InputDataErrorInfo& info, const Messages& messages) const
+{
     if (!HasOwnFeatureCodes())
         return true;
     if (LacksOffCode())
-        return Refuse(info, "Off code can't be empty!", off);
+        return Refuse(info, messages.offMissing, off);
     if (IsMalformed(on))
-        return Refuse(info, "On code is invalid!", on);
+        return Refuse(info, messages.onInvalid, on);
     if (IsMalformed(off))
-        return Refuse(info, "Off code is invalid!", off);
+        return Refuse(info, messages.offInvalid, off);
     return true;
 }

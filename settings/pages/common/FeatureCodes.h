@@ -15,6 +15,14 @@ struct FeatureCodes
     bool LacksOffCode() const;
     // Refuses a missing off code and a malformed code of either kind.
     bool Check(InputDataErrorInfo& info) const;
+    // The same, for a page that names the feature in its messages.
+    struct Messages
+    {
+        const char* offMissing;
+        const char* onInvalid;
+        const char* offInvalid;
+    };
+    bool Check(InputDataErrorInfo& info, const Messages& messages) const;
 
     QLineEdit* on = nullptr;
     QLineEdit* off = nullptr;

@@ -20,25 +20,21 @@ void LoadFieldText(QLineEdit* edit, const std::string& utf8)
     edit->setProperty(SHOWN_TEXT, edit->text());
 }
 
-namespace {
-
-bool ShowsLoadedText(const QLineEdit* edit)
-{
-    return edit->property(SHOWN_TEXT) == edit->text();
-}
-
-} // namespace
-
 std::string FieldText(const QLineEdit* edit)
 {
-    if (ShowsLoadedText(edit))
+    if (!IsFieldEdited(edit))
         return edit->property(LOADED_TEXT).toByteArray().toStdString();
     return edit->text().toStdString();
 }
 
 std::string TrimmedFieldText(const QLineEdit* edit)
 {
-    return ShowsLoadedText(edit) ? FieldText(edit) : edit->text().trimmed().toStdString();
+    return IsFieldEdited(edit) ? edit->text().trimmed().toStdString() : FieldText(edit);
+}
+
+bool IsFieldEdited(const QLineEdit* edit)
+{
+    return edit->property(SHOWN_TEXT) != edit->text();
 }
 
 int FieldNumber(const QLineEdit* edit)

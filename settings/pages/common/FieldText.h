@@ -11,5 +11,7 @@ void LoadFieldText(QLineEdit* edit, const std::string& utf8);
 std::string FieldText(const QLineEdit* edit);
 // The same, except that what the user has typed loses its leading and trailing blanks.
 std::string TrimmedFieldText(const QLineEdit* edit);
+// False while the edit still shows what the load put there.
+bool IsFieldEdited(const QLineEdit* edit);
 // The edit's text as a decimal number, blanks around it ignored; 0 when it is none.
 int FieldNumber(const QLineEdit* edit);

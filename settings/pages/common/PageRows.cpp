@@ -80,3 +80,9 @@ QWidgetPair& PageRows::AddLink(const QString& label, QWidget* value, const char*
     row.rightAligned = true;
     return row;
 }
+
+void AddLevels(QComboBox* box, int first, int last)
+{
+    for (int level = first; level <= last; ++level)
+        box->addItem(QString::number(level), level);
+}

@@ -15,6 +15,9 @@ struct Choice
     int value;
 };
 
+// Entries for the numbers from `first` to `last`, shown as they are: numbers need no translation.
+void AddLevels(QComboBox* box, int first, int last);
+
 class PageRows
 {
 public:

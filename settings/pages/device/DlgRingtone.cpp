@@ -1,0 +1,231 @@
+#include "settings/pages/device/DlgRingtone.h"
+
+#include "UICommon/UIKernel/TextConversion.h"
+#include "platform/Log.h"
+#include "settings/pages/common/Notes.h"
+#include "settings/pages/common/PageRows.h"
+
+#include <QShowEvent>
+
+namespace {
+
+constexpr int PREVIEW_DELAY_MS = 500;
+constexpr char PLAY_ACTION[] = "sound_play";
+constexpr char CLICK_BACKGROUND[] = "/phone/resource/theme/ZamoImage/Theme1/list_item_click_bg.png";
+constexpr int RING_VOLUME_TYPE = 1;
+constexpr int MAX_RING_VOLUME = 15;
+constexpr int SET_FAILED_MS = 3000;
+
+NS_SETTING::CSoundController* Sound()
+{
+    return NS_SETTING::CSoundController::GetInstance();
+}
+
+// The file name, which is the whole path when it has no folder.
+std::string FileName(const std::string& path)
+{
+    return path.substr(path.rfind('/') + 1);
+}
+
+} // namespace
+
+CDlgRingtone::CDlgRingtone(QWidget* parent) : CDlgBaseSubPage(parent)
+{
+    m_pFrameList->SetItemClickBG(CLICK_BACKGROUND);
+    InitPageData();
+    for (QTimer* timer : {&m_firstPreview, &m_play})
+        timer->setInterval(PREVIEW_DELAY_MS);
+    connect(&m_firstPreview, &QTimer::timeout, this, &CDlgRingtone::FirstPreview);
+    connect(&m_play, &QTimer::timeout, this, &CDlgRingtone::OnPlaying);
+}
+
+CDlgRingtone::~CDlgRingtone()
+{
+    Quiet();
+}
+
+// A move by keypad picks the ring that it lands on, so that the marked ring is always the one that Save stores.
+void CDlgRingtone::InitPageData()
+{
+    setFocusPolicy(Qt::StrongFocus);
+    m_bActionOnMove = true;
+}
+
+void CDlgRingtone::Init()
+{
+    m_firstPreview.start();
+}
+
+void CDlgRingtone::Uninit()
+{
+    Quiet();
+}
+
+void CDlgRingtone::Quiet()
+{
+    m_firstPreview.stop();
+    m_play.stop();
+    Pause();
+    RestoreKeypressSound();
+}
+
+bool CDlgRingtone::LoadPageData()
+{
+    RingFileListData list;
+    if (!Sound()->GetRingFileList(&list))
+        return false;
+    SetCurrentPageData(list);
+    return true;
+}
+
+// The rows are built anew from the list; the ring in use is selected, the last of the same path when there are
+// several, the first row when it is not in the list.
+void CDlgRingtone::SetCurrentPageData(RingFileListData& list)
+{
+    ClearAllContent();
+    m_ringPaths.clear();
+    if (list.paths.empty())
+        return;
+
+    const std::string inUse = Sound()->GetCurrentRingPath();
+    QVector<QWidgetPair> rows;
+    int selected = 0;
+    for (const std::string& path : list.paths) {
+        const std::string name = FileName(path);
+        if (name.empty())
+            continue;
+        if (path == inUse)
+            selected = rows.size();
+        QWidgetPair row;
+        row.label = toQString(name);
+        row.action = PLAY_ACTION;
+        row.itemType = ITEM_RADIO;
+        rows.append(row);
+        m_ringPaths.push_back(path);
+    }
+    if (!rows.isEmpty())
+        AddWidget(rows, true);
+    SetCurrentIndex(selected);
+    m_iCurrentRow = selected;
+}
+
+bool CDlgRingtone::OnAction(const QString& action)
+{
+    if (action != PLAY_ACTION)
+        return false;
+    OnCurrentRowChanged(m_pFrameList->GetSelectDataIndex());
+    return true;
+}
+
+void CDlgRingtone::OnCurrentRowChanged(int row)
+{
+    if (row == m_iCurrentRow)
+        return;
+    m_iCurrentRow = row;
+    RequestPlayRing();
+}
+
+// Picks in quick succession restart the wait, so only the last one plays.
+void CDlgRingtone::RequestPlayRing()
+{
+    m_play.stop();
+    Pause();
+    m_play.start();
+}
+
+void CDlgRingtone::OnPlaying()
+{
+    Preview();
+}
+
+void CDlgRingtone::Preview()
+{
+    if (!IsRing(m_iCurrentRow))
+        return;
+    m_play.stop();
+    Sound()->PlayRing(m_ringPaths[m_iCurrentRow]);
+}
+
+void CDlgRingtone::FirstPreview()
+{
+    if (!m_firstPreview.isActive())
+        return;
+    m_firstPreview.stop();
+    if (const int row = m_pFrameList->GetSelectDataIndex(); IsRing(row))
+        Sound()->PlayRing(m_ringPaths[row]);
+}
+
+void CDlgRingtone::Pause()
+{
+    Sound()->StopRing();
+}
+
+bool CDlgRingtone::IsStatusChanged()
+{
+    return IsRing(m_iCurrentRow) && m_ringPaths[m_iCurrentRow] != Sound()->GetCurrentRingPath();
+}
+
+// A ring that cannot be stored keeps the page, with the user's pick.
+bool CDlgRingtone::SavePageData()
+{
+    return SetToSystem() || !IsStatusChanged();
+}
+
+bool CDlgRingtone::SetToSystem()
+{
+    m_bSaved = false;
+    if (!IsRing(m_iCurrentRow) || m_ringPaths[m_iCurrentRow] == Sound()->GetCurrentRingPath())
+        return false;
+    m_bSaved = Sound()->SetCurrentRingPath(m_ringPaths[m_iCurrentRow]);
+    if (!m_bSaved)
+        ShowNote("Set failly!", SET_FAILED_MS);
+    return m_bSaved;
+}
+
+bool CDlgRingtone::SaveCompleted()
+{
+    return m_bSaved;
+}
+
+bool CDlgRingtone::IsShowVolumeBar(int& type, int& minimum, int& maximum, QRect& /*rect*/,
+                                   std::string& /*background*/) const
+{
+    type = RING_VOLUME_TYPE;
+    minimum = 0;
+    maximum = MAX_RING_VOLUME;
+    return true;
+}
+
+void CDlgRingtone::showEvent(QShowEvent* event)
+{
+    MuteKeypressSound();
+    CDlgBaseSubPage::showEvent(event);
+}
+
+void CDlgRingtone::hideEvent(QHideEvent* event)
+{
+    Quiet();
+    CDlgBaseSubPage::hideEvent(event);
+}
+
+// Only a keypress sound that was read is switched off, so that it can always be switched back.
+void CDlgRingtone::MuteKeypressSound()
+{
+    SoundGeneralData sound;
+    if (m_bMuted || !Sound()->GetGeneralData(&sound) || !sound.keypressSound)
+        return;
+    m_bKeypressSound = sound.keypressSound;
+    sound.keypressSound = false;
+    m_bMuted = Sound()->SetGeneralData(sound);
+}
+
+void CDlgRingtone::RestoreKeypressSound()
+{
+    if (!m_bMuted)
+        return;
+    SoundGeneralData sound;
+    sound.keypressSound = m_bKeypressSound;
+    m_bMuted = !Sound()->SetGeneralData(sound);
+    if (m_bMuted)
+        app_log(LOG_SETTINGS, LEVEL_WARNING, "The keypress sound could not be switched back on\n");
+}

@@ -1,0 +1,99 @@
+#include "settings/pages/hostedpbx/DlgMobility.h"
+
+#include "UICommon/UIKernel/LanguageHelper.h"
+#include "platform/Log.h"
+#include "settings/pages/common/FieldText.h"
+#include "settings/pages/common/PageRows.h"
+
+#include <QComboBox>
+
+namespace {
+
+constexpr int NUMBER_LENGTH = 30;
+
+int OnMobility(ETL_MsgQueueHelper::msgObject& msg)
+{
+    app_log(LOG_SETTINGS, LEVEL_TRACE, "OnMobility 0x[%x] 0x[%x]\n", msg.message, msg.wParam);
+    return PassToPageInFront<CDlgMobility>(msg);
+}
+
+} // namespace
+
+CDlgMobility::CDlgMobility(QWidget* parent) : CXsiServicePage(parent, MBLT_MESSAGES, OnMobility, Ending::StoreOnly)
+{
+    InitData();
+}
+
+void CDlgMobility::InitData()
+{
+    SetWindowTitle(TranslateText("Mobility"));
+    PageRows rows(this);
+    m_pActive = rows.AddSwitch("Mobility");
+    m_pNumber = rows.AddEdit("Mobile Phone Number", EDIT_DIAL_NUMBER, "123_Dial,abc,ABC,2aB");
+    m_pNumber->setMaxLength(NUMBER_LENGTH);
+    m_pPhoneToRing = rows.AddChoice(
+        "Phone to Ring",
+        {{"Fixed", MOBILITY_RING_FIXED}, {"Mobile", MOBILITY_RING_MOBILE}, {"Both", MOBILITY_RING_BOTH}});
+    qComboBoxUtility::SetUpComboBox(m_pPhoneToRing);
+    m_pDiversionInhibitor = rows.AddSwitch("Enable Diversion Inhibitor");
+    m_pAnswerConfirmation = rows.AddSwitch("Require Answer Comfirmation");
+    m_pAlertClickToDial = rows.AddSwitch("Alert Click-to-dial Calls");
+    m_pAlertGroupPaging = rows.AddSwitch("Alert Group paging Calls");
+    m_pServerCallControl = rows.AddSwitch("Use Broadworks-based Call Control Services");
+    rows.Show();
+}
+
+bool CDlgMobility::LoadPageData()
+{
+    GetMobilityData();
+    return true;
+}
+
+// A ring choice that the page does not know selects none.
+void CDlgMobility::GetMobilityData()
+{
+    SMobility record;
+    MBLT_GetMobilityInfo(record, m_iAccountId);
+    m_pActive->SetData(record.bActive);
+    m_pPhoneToRing->setCurrentIndex(m_pPhoneToRing->findData(record.iPhoneToRing));
+    m_pDiversionInhibitor->SetData(record.bDiversionInhibitor);
+    m_pAnswerConfirmation->SetData(record.bAnswerConfirmation);
+    m_pAlertClickToDial->SetData(record.bAlertClickToDial);
+    m_pAlertGroupPaging->SetData(record.bAlertGroupPaging);
+    m_pServerCallControl->SetData(record.bServerCallControl);
+    LoadFieldText(m_pNumber, record.strMobileNumber);
+}
+
+// The message is not translated.
+bool CDlgMobility::IsInputDataValid(InputDataErrorInfo& info)
+{
+    if (!IsRefusedNumber(m_pNumber->text(), m_pActive->GetData()))
+        return true;
+    info = {"Invalid Number", m_pNumber};
+    m_pNumber->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+bool CDlgMobility::SavePageData()
+{
+    SMobility record;
+    record.bActive = m_pActive->GetData();
+    record.iPhoneToRing = m_pPhoneToRing->currentData().toInt();
+    record.strMobileNumber = FieldText(m_pNumber);
+    record.bAlertClickToDial = m_pAlertClickToDial->GetData();
+    record.bAlertGroupPaging = m_pAlertGroupPaging->GetData();
+    record.bDiversionInhibitor = m_pDiversionInhibitor->GetData();
+    record.bAnswerConfirmation = m_pAnswerConfirmation->GetData();
+    record.bServerCallControl = m_pServerCallControl->GetData();
+    return SendChange([&] { MBLT_SetMobility(record, m_iAccountId); });
+}
+
+void CDlgMobility::SendQuery()
+{
+    MBLT_QueryMobility(m_iAccountId);
+}
+
+void CDlgMobility::CancelRequest()
+{
+    MBLT_CancelRequest();
+}

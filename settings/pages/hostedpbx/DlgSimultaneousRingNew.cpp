@@ -1,0 +1,193 @@
+#include "settings/pages/hostedpbx/DlgSimultaneousRingNew.h"
+
+#include "UICommon/UIKernel/LanguageHelper.h"
+#include "platform/HostedPbx.h"
+#include "platform/Log.h"
+#include "settings/pages/common/Notes.h"
+#include "settings/pages/common/PageRows.h"
+#include "settings/pages/common/Softkeys.h"
+
+#include <QLineEdit>
+
+using ETL_MsgQueueHelper::msgObject;
+
+namespace {
+
+constexpr int NUMBER_LENGTH = 30;
+constexpr int WAIT_MS = 2000;
+constexpr int NUMBER_ROW = 0;
+
+int OnSimultaneousRingNewMsg(msgObject& msg)
+{
+    app_log(LOG_SETTINGS, LEVEL_TRACE, "OnSimultaneousRingNewMsg 0x[%x] 0x[%x]\n", msg.message, msg.wParam);
+    return PassToPageInFront<CDlgSimultaneousRingNew>(msg);
+}
+
+} // namespace
+
+CDlgSimultaneousRingNew::CDlgSimultaneousRingNew(QWidget* parent)
+    : CDlgBaseSubPage(parent),
+      m_registration(std::vector<unsigned>{MSG_SIMULTANEOUS_RING_SET_DONE, MSG_SIMULTANEOUS_RING_FAILED},
+                     OnSimultaneousRingNewMsg)
+{
+    InitData();
+}
+
+void CDlgSimultaneousRingNew::InitData()
+{
+    SetWindowTitle(TranslateText("Add Number"));
+    PageRows rows(this);
+    m_pEditNumber = rows.AddEdit("Phone Number", EDIT_DIAL_NUMBER, "123_Dial,abc,ABC,2aB");
+    m_pEditNumber->setMaxLength(NUMBER_LENGTH);
+    m_pCheckConfirmation = rows.AddSwitch("Answer Comfimation");
+    m_pCheckConfirmation->SetData(false);
+    rows.Show();
+    m_ePending = PENDING_READ;
+    SRP_GetSimultaneousRingInfo(m_stRecord, -1);
+}
+
+void CDlgSimultaneousRingNew::BeforeSetSubPage(void* data)
+{
+    if (!data)
+        return;
+    m_bEdit = true;
+    SetSelectedData(*static_cast<const int*>(data));
+}
+
+void CDlgSimultaneousRingNew::SetSelectedData(int index)
+{
+    SetWindowTitle(TranslateText("Edit Number"));
+    if (index < 0 || index >= static_cast<int>(m_stRecord.vecLocations.size()))
+        return;
+    m_bEdit = true;
+    m_iIndex = index;
+    const SSimRingLocation& location = m_stRecord.vecLocations[index];
+    m_pEditNumber->setText(QString::fromStdString(location.strNumber));
+    m_pCheckConfirmation->SetData(location.bAnswerConfirmation);
+}
+
+void CDlgSimultaneousRingNew::AfterSetSubPage(void* data)
+{
+    if (!data)
+        return;
+    if (m_bEdit)
+        m_iAccountId = *static_cast<const int*>(data);
+    else
+        m_stRecord.bActive = *static_cast<const bool*>(data);
+}
+
+bool CDlgSimultaneousRingNew::GetSoftkeyData(std::vector<CSoftKeyBarData>& softkeys)
+{
+    if (m_bEdit)
+        SetSoftkey(softkeys[0], "optionDelete", "Remove", "softkey_delete.png");
+    return true;
+}
+
+bool CDlgSimultaneousRingNew::OnAction(const QString& action)
+{
+    if (action == "optionDelete")
+        OnDeleteSimultaneousRingNumber();
+    else if (action == "SaveData")
+        SavePageData();
+    else
+        return false;
+    return true;
+}
+
+bool CDlgSimultaneousRingNew::HasSelectedNumber() const
+{
+    return m_iIndex >= 0 && m_iIndex < static_cast<int>(m_stRecord.vecLocations.size());
+}
+
+bool CDlgSimultaneousRingNew::Refuse(const char* note)
+{
+    ShowNote(note);
+    m_pFrameList->SelectByIndex(NUMBER_ROW);
+    m_pEditNumber->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+// A character still pending on the keypad belongs to the number.
+bool CDlgSimultaneousRingNew::IsInputDataValid()
+{
+    if (!m_pCheckConfirmation || !m_pEditNumber)
+        return false;
+    ReturnAllEdit();
+    const std::string number = m_pEditNumber->text().toStdString();
+    if (!BWCallControl_CheckPhoneNumberValid(number.c_str(), NUMBER_LENGTH))
+        return Refuse("Invalid Number");
+    if (!SRP_CheckNumberExit(number.c_str()))
+        return true;
+    if (m_bEdit && (!HasSelectedNumber() || m_stRecord.vecLocations[m_iIndex].strNumber == number))
+        return true;
+    return Refuse("Number already exists!");
+}
+
+bool CDlgSimultaneousRingNew::IsStatusChanged()
+{
+    if (!m_pCheckConfirmation || !m_pEditNumber) {
+        app_log(LOG_SETTINGS, LEVEL_TRACE, "SimultaneousRing IsStatusChanged begain wgt error\n");
+        return false;
+    }
+    ReturnAllEdit();
+    if (!m_bEdit)
+        return !m_pEditNumber->text().isEmpty();
+    if (!HasSelectedNumber()) {
+        app_log(LOG_SETTINGS, LEVEL_TRACE, "imultaneousRingNew invalid index\n");
+        return false;
+    }
+    const SSimRingLocation& stored = m_stRecord.vecLocations[m_iIndex];
+    return m_pEditNumber->text().toStdString() != stored.strNumber ||
+           m_pCheckConfirmation->GetData() != stored.bAnswerConfirmation;
+}
+
+// The copy that goes out is changed, not the record, so that the record stays as the server has it.
+bool CDlgSimultaneousRingNew::SavePageData()
+{
+    if (!IsInputDataValid())
+        return false;
+    const SSimRingLocation entered{m_pCheckConfirmation->GetData(), m_pEditNumber->text().toStdString()};
+    SSimultaneousRing record = m_stRecord;
+    if (!m_bEdit)
+        record.vecLocations.push_back(entered);
+    else if (HasSelectedNumber())
+        record.vecLocations[m_iIndex] = entered;
+    else
+        return false;
+    m_ePending = PENDING_SAVE;
+    SRP_SetSimultaneousRing(record, -1);
+    if (m_waitBox.Show(TranslateText("Saving. Please wait..."), POPUPBOX_WAIT, WAIT_MS) == POPUPBOX_CANCEL)
+        SRP_CancelRequest();
+    BtnBackClick();
+    return true;
+}
+
+void CDlgSimultaneousRingNew::OnDeleteSimultaneousRingNumber()
+{
+    if (!Confirm("Delete numbers") || !m_pFrameList || !HasSelectedNumber())
+        return;
+    SSimultaneousRing record = m_stRecord;
+    record.vecLocations.erase(record.vecLocations.begin() + m_iIndex);
+    m_ePending = PENDING_DELETE;
+    SRP_SetSimultaneousRing(record, m_iAccountId);
+    if (m_waitBox.Show(TranslateText("Deleting. Please wait..."), POPUPBOX_WAIT, WAIT_MS) == POPUPBOX_CANCEL)
+        SRP_CancelRequest();
+    else
+        BtnBackClick();
+}
+
+void CDlgSimultaneousRingNew::OnReceiveMsg(const ETL_MsgQueueHelper::msgObject& msg)
+{
+    if (msg.message == MSG_SIMULTANEOUS_RING_SET_DONE) {
+        m_waitBox.Close(POPUPBOX_OK);
+    } else if (msg.message == MSG_SIMULTANEOUS_RING_FAILED) {
+        const char* failure = m_ePending == PENDING_DELETE ? "Delete Failed!"
+                              : m_ePending == PENDING_SAVE ? "Save Failed!"
+                                                           : nullptr;
+        if (!failure)
+            return;
+        m_ePending = PENDING_NONE;
+        m_waitBox.Close(POPUPBOX_NONE);
+        ShowNote(failure);
+    }
+}

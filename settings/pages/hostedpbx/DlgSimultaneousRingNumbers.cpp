@@ -1,0 +1,227 @@
+#include "settings/pages/hostedpbx/DlgSimultaneousRingNumbers.h"
+
+#include "UICommon/UIKernel/LanguageHelper.h"
+#include "platform/Account.h"
+#include "platform/HostedPbx.h"
+#include "platform/Keypad.h"
+#include "platform/Log.h"
+#include "settings/pages/common/Notes.h"
+#include "settings/pages/common/PageRows.h"
+#include "settings/pages/common/Softkeys.h"
+
+#include <QKeyEvent>
+
+using ETL_MsgQueueHelper::msgObject;
+
+namespace {
+
+constexpr XsiMessageIds MESSAGES{MSG_SIMULTANEOUS_RING_SET_DONE, MSG_SIMULTANEOUS_RING_QUERY_RESULT,
+                                 MSG_SIMULTANEOUS_RING_FAILED};
+constexpr char EDITOR[] = "simultaneous_ring_new";
+
+int OnSimultaneousRingMsg(msgObject& msg)
+{
+    app_log(LOG_SETTINGS, LEVEL_TRACE, "OnSimultaneousRingMsg 0x[%x] 0x[%x]\n", msg.message, msg.wParam);
+    return PassToPageInFront<CDlgSimultaneousRingNumbers>(msg);
+}
+
+} // namespace
+
+CDlgSimultaneousRingNumbers::CDlgSimultaneousRingNumbers(QWidget* parent)
+    : CDlgBaseSubPage(parent), m_registration(MESSAGES, OnSimultaneousRingMsg)
+{
+    InitData();
+}
+
+void CDlgSimultaneousRingNumbers::InitData()
+{
+    SetWindowTitle(TranslateText("Phone Numbers"));
+    m_pCheckStatus = PageRows(this).CreateSwitch();
+    m_iAccountId = CAccountManager::GetInstance()->GetDefaultAccountID();
+    GetSimultaneousRingNumbers();
+}
+
+// The rows shown so far were the default account's.
+void CDlgSimultaneousRingNumbers::BeforeSetSubPage(void* data)
+{
+    m_iAccountId = data ? *static_cast<const int*>(data) : CAccountManager::GetInstance()->GetDefaultAccountID();
+    GetSimultaneousRingNumbers();
+}
+
+void CDlgSimultaneousRingNumbers::GetSimultaneousRingNumbers()
+{
+    m_stRecord = {};
+    MakeReadyForRelayout();
+    PageRows rows(this);
+    rows.Add("Status", m_pCheckStatus);
+    SRP_GetSimultaneousRingInfo(m_stRecord, m_iAccountId);
+    m_pCheckStatus->SetData(m_stRecord.bActive);
+    for (const SSimRingLocation& location : m_stRecord.vecLocations) {
+        QWidgetPair& row = rows.AddLink(QString::fromStdString(location.strNumber), nullptr, "optionEdit");
+        row.rightAligned = false;
+        row.showIndex = false;
+    }
+    rows.Show();
+    UpdateWnd();
+}
+
+// Back from the editor, the list shows what the editor sent.
+void CDlgSimultaneousRingNumbers::showEvent(QShowEvent* /*event*/)
+{
+    if (std::exchange(m_bShownBefore, true))
+        GetSimultaneousRingNumbers();
+}
+
+void CDlgSimultaneousRingNumbers::ExtraDialogInitData()
+{
+    if (CBaseHelper::IsXsiAvailable(m_iAccountId)) {
+        DownloadSimData();
+    } else if (!m_password.Ask(this, m_iAccountId)) {
+        OnCancelInputXSIPassword();
+    }
+}
+
+void CDlgSimultaneousRingNumbers::DownloadSimData()
+{
+    m_ePending = PENDING_QUERY;
+    SRP_QuerySimultaneousRing(m_iAccountId);
+    if (m_box.Show(TranslateText("Loading. Please wait..."), POPUPBOX_WAIT) == POPUPBOX_CANCEL)
+        SRP_CancelRequest();
+}
+
+void CDlgSimultaneousRingNumbers::OnSubmitXSIPassword(const QString& password)
+{
+    XsiPasswordPrompt::Store(password, m_iAccountId);
+    DownloadSimData();
+}
+
+void CDlgSimultaneousRingNumbers::OnCancelInputXSIPassword()
+{
+    BtnBackClick();
+}
+
+void CDlgSimultaneousRingNumbers::PopupMsgBox(const QVariant& text)
+{
+    ShowNote(text.toString());
+}
+
+void CDlgSimultaneousRingNumbers::OnReceiveMsg(msgObject& msg)
+{
+    switch (msg.message) {
+    case MSG_SIMULTANEOUS_RING_QUERY_RESULT:
+        m_box.Close(POPUPBOX_OK);
+        GetSimultaneousRingNumbers();
+        break;
+    case MSG_SIMULTANEOUS_RING_SET_DONE: // also the editor's, when it came after the editor had closed
+        m_box.Close(POPUPBOX_OK);
+        GetSimultaneousRingNumbers();
+        break;
+    case MSG_SIMULTANEOUS_RING_FAILED: {
+        app_log(LOG_SETTINGS, LEVEL_DETAIL, "objMessage.wParam is %d\n", msg.wParam);
+        m_box.Close(POPUPBOX_NONE);
+        if (msg.wParam == XSI_WRONG_PASSWORD) {
+            if (!m_password.Ask(this, msg.lParam))
+                OnCancelInputXSIPassword();
+            break;
+        }
+        static const char* const FAILURES[] = {nullptr, "Load Failed!", "Save Failed!", "Delete Failed!"};
+        if (const char* failure = FAILURES[std::exchange(m_ePending, PENDING_NONE)]) {
+            PopupMsgBox(TranslateText(failure));
+            BtnBackClick();
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+bool CDlgSimultaneousRingNumbers::IsStatusChanged()
+{
+    return m_pCheckStatus->GetData() != m_stRecord.bActive;
+}
+
+bool CDlgSimultaneousRingNumbers::SavePageData()
+{
+    if (m_pCheckStatus->GetData() && m_stRecord.vecLocations.empty()) {
+        ShowNote("Need a Number");
+        bool active = true;
+        SubMenuData editor(EDITOR);
+        editor.afterData = &active;
+        BaseUI_CreateSubPage(editor);
+        return false;
+    }
+    m_ePending = PENDING_SAVE;
+    m_stRecord.bActive = m_pCheckStatus->GetData();
+    SRP_SetSimultaneousRing(m_stRecord, m_iAccountId);
+    m_box.Show(TranslateText("Saving. Please wait..."), POPUPBOX_NOTE, NOTE_MS);
+    return true;
+}
+
+bool CDlgSimultaneousRingNumbers::GetSoftkeyData(std::vector<CSoftKeyBarData>& softkeys)
+{
+    SetSoftkey(softkeys[0], "add", "Add", "softkey_add.png");
+    if (m_stRecord.vecLocations.empty())
+        RemoveSoftkey(softkeys[1]);
+    else
+        SetSoftkey(softkeys[1], "deleteAll", "Delete All", "softkey_delete.png");
+    return true;
+}
+
+bool CDlgSimultaneousRingNumbers::OnAction(const QString& action)
+{
+    if (action == "add")
+        return OnAdd();
+    if (action == "optionEdit")
+        OnEdit();
+    else if (action == "deleteAll")
+        OnDeleteAll();
+    else if (action.isEmpty())
+        CDlgBaseSubPage::RefreshSoftkey();
+    else
+        return false;
+    return true;
+}
+
+bool CDlgSimultaneousRingNumbers::eventFilter(QObject* target, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == KEY_OK) {
+        SavePageData();
+        return true;
+    }
+    return CDlgBaseSubPage::eventFilter(target, event);
+}
+
+bool CDlgSimultaneousRingNumbers::OnAdd()
+{
+    if (m_stRecord.vecLocations.size() >= SIMULTANEOUS_RING_MAX_NUMBERS) {
+        ShowNote("Memory Full!");
+        return false;
+    }
+    BaseUI_CreateSubPage(SubMenuData(EDITOR));
+    return true;
+}
+
+void CDlgSimultaneousRingNumbers::OnEdit()
+{
+    if (!m_pFrameList)
+        return;
+    int index = m_pFrameList->GetSelectDataIndex() - 1;
+    SubMenuData editor(EDITOR, &index);
+    editor.afterData = &m_iAccountId;
+    BaseUI_CreateSubPage(editor);
+}
+
+// The page's record stays as the server has it until the server answers.
+void CDlgSimultaneousRingNumbers::OnDeleteAll()
+{
+    if (!Confirm("Delete all numbers"))
+        return;
+    m_ePending = PENDING_DELETE_ALL;
+    SRP_SetSimultaneousRing(SSimultaneousRing{}, m_iAccountId);
+    const POPUPBOX_RESULT result = m_box.Show(TranslateText("Deleting. Please wait..."), POPUPBOX_WAIT);
+    if (result == POPUPBOX_CANCEL)
+        SRP_CancelRequest();
+    else if (result == POPUPBOX_OK)
+        DownloadSimData();
+}

@@ -1,0 +1,143 @@
+#include "settings/pages/hostedpbx/XsiRequestCycle.h"
+
+#include "UICommon/UIKernel/LanguageHelper.h"
+#include "platform/Account.h"
+#include "platform/HostedPbx.h"
+#include "settings/frame/EntryPoints.h"
+#include "settings/pages/common/Notes.h"
+
+#include <QScopedValueRollback>
+
+const char XSI_PASSWORD_SLOT[] = "1OnSubmitXSIPassword(const QString&)";
+
+XsiMessageRegistration::XsiMessageRegistration(std::vector<unsigned> ids, MessageHandler handler)
+    : m_ids(std::move(ids)), m_handler(handler)
+{
+    for (const unsigned id : m_ids)
+        EtlMsgHandler_RegisterMsgHandle(id, id, m_handler);
+}
+
+XsiMessageRegistration::XsiMessageRegistration(const XsiMessageIds& ids, MessageHandler handler)
+    : XsiMessageRegistration(std::vector<unsigned>{ids.queryResult, ids.setDone, ids.failed}, handler)
+{}
+
+XsiMessageRegistration::~XsiMessageRegistration()
+{
+    for (const unsigned id : m_ids)
+        EtlMsgHandler_UnregisterMsgHandle(id, id, m_handler);
+}
+
+bool XsiWaitBox::Loading()
+{
+    return Wait("Loading. Please wait...") != POPUPBOX_CANCEL;
+}
+
+void XsiWaitBox::Saving()
+{
+    Wait("Saving. Please wait...");
+}
+
+POPUPBOX_RESULT XsiWaitBox::Wait(const char* text)
+{
+    return m_box.Show(TranslateText(text), POPUPBOX_WAIT, NO_TIMEOUT);
+}
+
+bool XsiPasswordPrompt::Ask(QObject* receiver, int accountId)
+{
+    const QScopedValueRollback<int> asking(m_iAccount, accountId);
+    return SettingUI_PopPasswordDlg(receiver, XSI_PASSWORD_SLOT, accountId) != POPUPBOX_CANCEL;
+}
+
+void XsiPasswordPrompt::Store(const QString& password, int accountId)
+{
+    BWCallControl_SetAccountXSIPassword(password.toUtf8().constData(), accountId);
+}
+
+CXsiServicePage::CXsiServicePage(QWidget* parent, const XsiMessageIds& ids, MessageHandler handler, Ending ending)
+    : CDlgBaseSubPage(parent), m_ids(ids), m_ending(ending), m_registration(ids, handler)
+{}
+
+void CXsiServicePage::BeforeSetSubPage(void* data)
+{
+    m_iAccountId = data ? *static_cast<const int*>(data) : CAccountManager::GetInstance()->GetDefaultAccountID();
+}
+
+void CXsiServicePage::ExtraDialogInitData()
+{
+    m_bLoading = true;
+    if (!BWCallControl_IsAccountXSIEnable(m_iAccountId)) {
+        m_bLoading = false;
+        ShowNote("Load Failed!");
+        BtnBackClick();
+        AfterLoading();
+        return;
+    }
+    if (!CBaseHelper::IsXsiAvailable(m_iAccountId)) {
+        AskPassword(m_iAccountId);
+        return;
+    }
+    Query();
+    AfterLoading();
+}
+
+void CXsiServicePage::Query()
+{
+    SendQuery();
+    if (!m_wait.Loading())
+        CancelRequest();
+}
+
+void CXsiServicePage::AskPassword(int accountId)
+{
+    if (!m_password.Ask(this, accountId))
+        OnCancelInputXSIPassword();
+}
+
+void CXsiServicePage::OnCancelInputXSIPassword()
+{
+    BtnBackClick();
+}
+
+void CXsiServicePage::OnSubmitXSIPassword(const QString& password)
+{
+    XsiPasswordPrompt::Store(password, m_iAccountId);
+    switch (m_ending) {
+    case Ending::Restart:
+        ExtraDialogInitData();
+        break;
+    case Ending::Requery:
+        Query();
+        break;
+    case Ending::StoreOnly:
+        break;
+    }
+}
+
+void CXsiServicePage::OnReceiveMsg(ETL_MsgQueueHelper::msgObject& msg)
+{
+    if (msg.message == m_ids.queryResult) {
+        m_wait.End(POPUPBOX_NONE);
+        ShowServiceData();
+    } else if (msg.message == m_ids.failed) {
+        m_wait.End(POPUPBOX_NONE);
+        LogFailure(msg);
+        if (msg.wParam == XSI_WRONG_PASSWORD) {
+            AskPassword(msg.lParam);
+        } else if (!m_bLoading) {
+            ShowNote("Save Failed!");
+            BtnBackClick();
+        } else {
+            ShowNote("Load Failed!");
+        }
+    } else if (msg.message == m_ids.setDone) {
+        m_wait.End(POPUPBOX_OK);
+        BtnBackClick();
+    }
+}
+
+bool IsRefusedNumber(const QString& number, bool serviceOn)
+{
+    constexpr int MAX_NUMBER_LENGTH = 30;
+    return !BWCallControl_CheckPhoneNumberValid(number.toUtf8().constData(), MAX_NUMBER_LENGTH) &&
+           (serviceOn || !number.isEmpty());
+}

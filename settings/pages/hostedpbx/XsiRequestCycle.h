@@ -1,0 +1,144 @@
+// What every page and bridge that talks to a hosted-PBX server through an XSI feature service shares: the
+// registration of its messages, the handler that passes them on to the page in front, its own wait box, and the prompt
+// for the XSI password. CXsiServicePage puts them together for a page that works on one account; pages that follow
+// the cycle with their own variations use the parts.
+#pragma once
+
+#include "platform/MessageQueue.h"
+#include "platform/SubPage.h"
+#include "platform/WindowStack.h"
+#include "platform/XsiServices.h"
+#include "settings/pages/common/OwnedBox.h"
+
+#include <vector>
+
+// The slot that the XSI password box hands the typed password to: OnSubmitXSIPassword(const QString&).
+extern const char XSI_PASSWORD_SLOT[];
+
+// Registers a handler for single message ids, in the order given, while it lives; it unregisters them in that order.
+class XsiMessageRegistration
+{
+public:
+    XsiMessageRegistration(std::vector<unsigned> ids, MessageHandler handler);
+    // For a service page: the query result, then the set-done message, then the failure.
+    XsiMessageRegistration(const XsiMessageIds& ids, MessageHandler handler);
+    ~XsiMessageRegistration();
+    Q_DISABLE_COPY_MOVE(XsiMessageRegistration)
+
+private:
+    std::vector<unsigned> m_ids;
+    MessageHandler m_handler;
+};
+
+// Gives the message to the open page of that class, but only while it is the page in front: a result for a page that
+// is covered, also by another page of its own menu window, or closed, is dropped. Returns 0, a handler's answer.
+template <class Page>
+int PassToPageInFront(ETL_MsgQueueHelper::msgObject& msg)
+{
+    auto* page = qobject_cast<Page*>(UIManager_GetPrivateDlg(Page::staticMetaObject.className()));
+    if (page && page->parent() == UIManager_GetTopWindow() && page->IsTopPage())
+        page->OnReceiveMsg(msg);
+    return 0;
+}
+
+// The "Loading. Please wait..." or "Saving. Please wait..." box of one page or bridge. A result ends this box alone,
+// never one that somebody else opened, and ending it when it is not open does nothing.
+class XsiWaitBox
+{
+public:
+    // False when the user cancelled the box; the caller then cancels the request.
+    bool Loading();
+    // A save cannot be cancelled from its box, so how it ended does not matter.
+    void Saving();
+    // Any other text, such as "Deleting. Please wait..."; returns how the box ended.
+    POPUPBOX_RESULT Wait(const char* text);
+    void End(POPUPBOX_RESULT result) { m_box.Close(result); }
+    bool IsOpen() const { return m_box.IsOpen(); }
+
+private:
+    OwnedBox m_box;
+};
+
+// Asks for an account's XSI password on behalf of a receiver whose slot OnSubmitXSIPassword(const QString&) takes the
+// typed text. The box first says that the password was wrong.
+class XsiPasswordPrompt
+{
+public:
+    // False when the user cancelled the box.
+    bool Ask(QObject* receiver, int accountId);
+    // While the slot runs: the account whose box the password was typed in, also when boxes for several accounts are
+    // stacked. -1 outside of Ask().
+    int Account() const { return m_iAccount; }
+
+    static void Store(const QString& password, int accountId);
+
+private:
+    int m_iAccount = -1;
+};
+
+// A page that shows, and may change, what the server keeps for one account. It checks that the account has XSI, asks
+// for the XSI password when none is known, queries behind its wait box and handles the three messages of its service;
+// a page says what it sends, and what it shows when the answer is there.
+//
+// A page's free handler logs the message and calls PassToPageInFront<Page>(msg); its constructor hands that handler to
+// this one, which registers it for the page's life.
+class CXsiServicePage : public CDlgBaseSubPage
+{
+    Q_OBJECT
+public:
+    // What follows a submitted password: the whole opening again, only the query, or nothing until the next opening.
+    enum class Ending { Restart, Requery, StoreOnly };
+
+    // The account comes as the address of an int, valid during the call; without one the page takes the default.
+    void BeforeSetSubPage(void* data) override;
+    void ExtraDialogInitData() override;
+    void OnReceiveMsg(ETL_MsgQueueHelper::msgObject& msg);
+    // Leaves the page, as Back does.
+    void OnCancelInputXSIPassword();
+
+    int AccountId() const { return m_iAccountId; }
+
+public slots:
+    void OnSubmitXSIPassword(const QString& password);
+
+protected:
+    CXsiServicePage(QWidget* parent, const XsiMessageIds& ids, MessageHandler handler, Ending ending);
+
+    // The cycle fills the page; the base's own handler has nothing to add.
+    void showEvent(QShowEvent* /*event*/) override {}
+
+    virtual void SendQuery() = 0;
+    virtual void CancelRequest() = 0;
+    // The service holds the server's answer now.
+    virtual void ShowServiceData() {}
+    // After the loading box, however it ended, and after the note on an account without XSI.
+    virtual void AfterLoading() {}
+    virtual void LogFailure(const ETL_MsgQueueHelper::msgObject& /*msg*/) {}
+
+    // For SavePageData(): sends the change behind the saving box. The outcome comes by message. Always false.
+    template <typename Send>
+    bool SendChange(Send send)
+    {
+        m_bLoading = false;
+        send();
+        m_wait.Saving();
+        return false;
+    }
+
+    int m_iAccountId = -1;
+    // Whether a failure concerns the query or a change.
+    bool m_bLoading = true;
+
+private:
+    void Query();
+    void AskPassword(int accountId);
+
+    const XsiMessageIds m_ids;
+    const Ending m_ending;
+    XsiWaitBox m_wait;
+    XsiPasswordPrompt m_password;
+    XsiMessageRegistration m_registration;
+};
+
+// The number that a service forwards to: the server must accept it while the service is on, and whenever one is given.
+bool IsRefusedNumber(const QString& number, bool serviceOn);

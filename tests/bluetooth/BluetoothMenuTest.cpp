@@ -1,0 +1,298 @@
+#include "platform/Bluetooth.h"
+#include "settings/frame/EntryPoints.h"
+#include "simulator/shell/Shell.h"
+#include "simulator/shell/WindowStack.h"
+#include "tests/support/PhoneTest.h"
+#include "tests/support/TestLoop.h"
+
+namespace {
+
+constexpr char HEADSET[] = "02:00:5E:30:00:22"; // asks for the PIN 1234
+constexpr char CAR_KIT[] = "02:00:5E:20:00:12";
+
+class BluetoothMenu : public test::PhoneTest
+{
+protected:
+    static DeviceInfo Device(const char* mac)
+    {
+        DeviceInfo device;
+        EXPECT_TRUE(Bluetooth_GetBluetoothInfoByMac(mac, device)) << mac;
+        return device;
+    }
+
+    // The labels of the device rows, in their order.
+    static QStringList Devices()
+    {
+        QStringList devices;
+        const QStringList rows = Rows();
+        for (int index = 3; index < rows.size(); ++index)
+            devices << rows[index];
+        return devices;
+    }
+
+    static QString Header() { return Screen().rows.size() > 2 ? Screen().rows[2].label : QString(); }
+
+    // Waits until the service has nothing more to say.
+    static void Settle()
+    {
+        EXPECT_TRUE(test::WaitUntil([] { return !sim::IsRequestPending(); }));
+        test::Wait(10);
+    }
+
+    enum MoreEntry { AUTO_CONNECT, MOVE_UP, MOVE_DOWN, DELETE, DEVICE_INFORMATION };
+
+    // Picks an entry of the box of the selected device.
+    static void ChooseMore(MoreEntry entry)
+    {
+        Keys("Right");
+        ASSERT_EQ(Popup(), "More");
+        for (int step = 0; step < entry; ++step)
+            Keys("Down");
+        Keys("OK");
+    }
+
+    // As the inactivity timer does.
+    static void ReturnToIdle()
+    {
+        test::Do([] { UIManager_ReturnToIdle(true); });
+    }
+
+    // Ends on the page that asks for the headset's PIN.
+    static void ScanAndConnectHeadset()
+    {
+        Open("CDlgBluetoothMenu");
+        Keys("F2");
+        Settle();
+        Select("Wireless Headset");
+        Keys("OK");
+        Settle();
+        ASSERT_EQ(Page(), "CDlgAskPassword");
+    }
+
+    static void ScanAndPairHeadset(const QString& pin)
+    {
+        ScanAndConnectHeadset();
+        Type(pin);
+        Keys("F4");
+        Settle();
+    }
+};
+
+} // namespace
+
+TEST_F(BluetoothMenu, IsReachedByKeysAndListsThePairedDevices)
+{
+    Keys("F4");
+    Select("Basic");
+    Keys("OK");
+    Select("Bluetooth");
+    Keys("OK");
+    EXPECT_EQ(Page(), "CDlgBluetoothMenu");
+    EXPECT_EQ(Rows(), QStringList({"My Device Information=", "Bluetooth=On",
+                                   "2 bluetooth devices:=", "Office Headset=", "Car Kit="}));
+    EXPECT_EQ(Screen().softkeys, QStringList({"Delete All", "Scan", "", ""}));
+}
+
+TEST_F(BluetoothMenu, ADeviceIsScannedPairedWithItsPinMovedSetAndDeleted)
+{
+    ScanAndPairHeadset("1234");
+    EXPECT_EQ(Page(), "CDlgBluetoothMenu");
+    EXPECT_EQ(Header(), "5 bluetooth devices(Connecting with Wireless Headset):");
+    EXPECT_EQ(Devices().mid(0, 3), QStringList({"Office Headset=", "Car Kit=", "Wireless Headset=Connect Success."}));
+    EXPECT_EQ(SelectedLabel(), "Wireless Headset");
+    EXPECT_EQ(Device(HEADSET).state, BT_DEVICE_CONNECTED);
+
+    ChooseMore(MOVE_UP);
+    Settle();
+    EXPECT_EQ(Devices().mid(0, 3), QStringList({"Office Headset=", "Wireless Headset=Connect Success.", "Car Kit="}));
+    EXPECT_EQ(SelectedLabel(), "Wireless Headset");
+
+    ChooseMore(AUTO_CONNECT);
+    EXPECT_TRUE(Device(HEADSET).autoConnect);
+
+    Keys("OK");
+    Settle();
+    EXPECT_EQ(Device(HEADSET).state, BT_DEVICE_PAIRED);
+    EXPECT_EQ(Devices()[1], "Wireless Headset=Disconnect Success.");
+    EXPECT_EQ(Header(), "5 bluetooth devices:");
+
+    ChooseMore(DELETE);
+    EXPECT_EQ(Popup(), "Delete seleted item?");
+    Keys("F4");
+    DeviceInfo deleted;
+    EXPECT_FALSE(Bluetooth_GetBluetoothInfoByMac(HEADSET, deleted));
+
+    // Opening the menu again forgets the devices that were found and not paired.
+    Restart();
+    Open("CDlgBluetoothMenu");
+    EXPECT_EQ(Devices(), QStringList({"Office Headset=", "Car Kit="}));
+}
+
+TEST_F(BluetoothMenu, AFailedPairingIsShownOnTheDeviceThatAskedAndAnsweredOnce)
+{
+    for (const QString pin : {"9999", ""}) {
+        SCOPED_TRACE(pin.toStdString());
+        test::ResetServices();
+        const test::MessageCapture messages;
+        if (pin.isEmpty()) {
+            ScanAndConnectHeadset();
+            Keys("Cancel"); // leaves the PIN page without a PIN
+            Settle();
+        } else {
+            ScanAndPairHeadset(pin);
+        }
+        EXPECT_EQ(Page(), "CDlgBluetoothMenu");
+        EXPECT_TRUE(Devices().contains("Wireless Headset=Connect failed."));
+        EXPECT_NE(Device(HEADSET).state, BT_DEVICE_CONNECTED);
+        const auto results = std::count_if(messages.Messages().begin(), messages.Messages().end(), [](auto& msg) {
+            return msg.message == BLUETOOTH_MSG_STATE_CHANGE && msg.wParam == BT_RESULT_CONNECT;
+        });
+        EXPECT_EQ(results, 1);
+        test::Do(sim::StopShell);
+    }
+}
+
+TEST_F(BluetoothMenu, LeavingForIdleWhileThePinIsAskedForRefusesThePairing)
+{
+    const test::MessageCapture messages;
+    ScanAndConnectHeadset();
+    ReturnToIdle();
+    Settle();
+    EXPECT_EQ(Screen().window, "CDlgIdleScreen");
+    ASSERT_FALSE(messages.Messages().empty());
+    const auto& last = messages.Messages().back();
+    EXPECT_EQ(last.message, BLUETOOTH_MSG_STATE_CHANGE);
+    EXPECT_EQ(last.lParam, 0);
+    EXPECT_EQ(Bluetooth_AnswerPin(HEADSET, "1234"), 0); // nobody waits for an answer any more
+}
+
+TEST_F(BluetoothMenu, ALateMessageNeverConfirmsAnotherBox)
+{
+    test::Set(sim::REPLY_DELAY, 60000);
+    Open("CDlgBluetoothMenu");
+    Keys("F2");
+    EXPECT_EQ(Popup(), "Scaning...");
+    Keys("F1"); // cancels the scan
+    Settle();
+    EXPECT_EQ(Popup(), "");
+
+    Keys("F1");
+    ASSERT_EQ(Popup(), "Delete all item?");
+    test::Do([] { sim::PostMessage(BLUETOOTH_MSG_STATE_CHANGE, BT_RESULT_LIST_CHANGED); });
+    test::Wait(10);
+    EXPECT_EQ(Popup(), "Delete all item?");
+    Keys("F4");
+    EXPECT_EQ(Rows(), QStringList({"My Device Information=", "Bluetooth=On"}));
+    std::list<DeviceInfo> devices;
+    EXPECT_TRUE(Bluetooth_GetDeviceList(devices));
+    EXPECT_TRUE(devices.empty());
+}
+
+TEST_F(BluetoothMenu, ANoteOnlyFollowsTheResultOfTheRequest)
+{
+    test::Set(sim::REPLY_DELAY, 60000);
+    Open("CDlgBluetoothMenu");
+    Select("Car Kit");
+    Keys("OK");
+    EXPECT_EQ(Devices()[1], "Car Kit=Connecting..");
+    test::Do([] { sim::PostMessage(BLUETOOTH_MSG_STATE_CHANGE, BT_RESULT_LIST_CHANGED); });
+    test::Wait(10);
+    EXPECT_EQ(Devices()[1], "Car Kit=");
+
+    test::Do(sim::FinishRequests);
+    test::Wait(10);
+    EXPECT_EQ(Devices()[1], "Car Kit=Connect Success.");
+    EXPECT_EQ(Header(), "2 bluetooth devices(Connecting with Car Kit):");
+}
+
+TEST_F(BluetoothMenu, ARefusedConnectionIsReported)
+{
+    test::Set(sim::REPLY_FAILURE, 1);
+    Open("CDlgBluetoothMenu");
+    Select("Car Kit");
+    Keys("OK");
+    Settle();
+    EXPECT_EQ(Devices()[1], "Car Kit=Connect failed.");
+    EXPECT_EQ(Device(CAR_KIT).state, BT_DEVICE_PAIRED);
+}
+
+TEST_F(BluetoothMenu, ANameIsPutInTheHeaderAsItIs)
+{
+    test::Set("Bluetooth.Device.2.Name", "Kit %1 %2");
+    test::Set("Bluetooth.Device.2.State", BT_DEVICE_CONNECTED);
+    Open("CDlgBluetoothMenu");
+    EXPECT_EQ(Header(), "2 bluetooth devices(Connecting with Kit %1 %2):");
+}
+
+TEST_F(BluetoothMenu, SwitchingOnScansOnceTheAdapterIsUp)
+{
+    test::Set("Bluetooth.Enable", 0);
+    Open("CDlgBluetoothMenu");
+    EXPECT_EQ(Rows(), QStringList({"My Device Information=", "Bluetooth=Off"}));
+    EXPECT_EQ(Screen().softkeys, QStringList({"", "", "", ""}));
+    Select("Bluetooth");
+    Keys("Left");
+    Settle();
+    EXPECT_EQ(Rows().value(1), "Bluetooth=On");
+    EXPECT_EQ(Header(), "5 bluetooth devices:");
+    EXPECT_EQ(sim::Store().GetInt("Bluetooth.Enable"), 1);
+
+    Keys("Right");
+    EXPECT_EQ(Rows(), QStringList({"My Device Information=", "Bluetooth=Off"}));
+    EXPECT_EQ(sim::Store().GetInt("Bluetooth.Enable"), 0);
+}
+
+TEST_F(BluetoothMenu, WithoutAnAdapterBluetoothStaysOffAndSaysSoOnce)
+{
+    test::Set("Sim.Bluetooth.Adapter", 0);
+    Open("CDlgBluetoothMenu");
+    EXPECT_EQ(Rows(), QStringList({"My Device Information=", "Bluetooth=Off"}));
+    EXPECT_EQ(sim::Store().GetInt("Bluetooth.Enable"), 0);
+
+    Select("Bluetooth");
+    Keys("Left");
+    EXPECT_EQ(Popup(), "No found bluetooth adapter.");
+    Keys("OK");
+    EXPECT_EQ(Popup(), "");
+    EXPECT_EQ(Rows().value(1), "Bluetooth=Off");
+
+    Keys("Up OK");
+    EXPECT_EQ(Popup(), "No found bluetooth adapter.");
+}
+
+TEST_F(BluetoothMenu, LeavingForIdleAtEachStepIsClean)
+{
+    test::Set(sim::REPLY_DELAY, 60000);
+    const QStringList steps = {"F2", "Down Down Down Down OK", "Down Down Down Down Right", "F1"};
+    for (const QString& step : steps) {
+        SCOPED_TRACE(step.toStdString());
+        Open("CDlgBluetoothMenu");
+        Keys(step);
+        ReturnToIdle();
+        EXPECT_EQ(Screen().window, "CDlgIdleScreen");
+        test::Do(sim::FinishRequests);
+        test::Wait(10);
+        EXPECT_EQ(Popup(), "");
+    }
+}
+
+TEST_F(BluetoothMenu, MovingTheFirstDeviceUpOrDecliningDeleteAllChangesNothing)
+{
+    Open("CDlgBluetoothMenu");
+    Select("Office Headset");
+    ChooseMore(MOVE_UP);
+    Settle();
+    EXPECT_EQ(Devices(), QStringList({"Office Headset=", "Car Kit="}));
+    EXPECT_EQ(SelectedLabel(), "Office Headset");
+
+    ChooseMore(MOVE_DOWN);
+    Settle();
+    EXPECT_EQ(Devices(), QStringList({"Car Kit=", "Office Headset="}));
+    EXPECT_EQ(SelectedLabel(), "Office Headset");
+
+    Keys("F1");
+    ASSERT_EQ(Popup(), "Delete all item?");
+    Keys("F1");
+    EXPECT_EQ(Devices(), QStringList({"Car Kit=", "Office Headset="}));
+    EXPECT_EQ(Screen().softkeys.value(0), "Delete All");
+}
