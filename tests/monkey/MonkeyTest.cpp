@@ -110,7 +110,7 @@ protected:
         for (int tries = 0; tries < HOME_TRIES && Screen().window != "CDlgIdleScreen"; ++tries)
             Keys(Popup().isEmpty() ? "Home" : "Cancel");
         ASSERT_EQ(Screen().window, "CDlgIdleScreen") << "after event " << m_count << ": " << Recent().toStdString()
-                                                  << "\nthe screen: " << sim::ToJson(Screen()).toStdString();
+                                                     << "\nthe screen: " << sim::ToJson(Screen()).toStdString();
     }
 
     void Step()
