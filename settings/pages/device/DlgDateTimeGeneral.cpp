@@ -4,6 +4,7 @@
 #include "platform/DateTimeWidgets.h"
 #include "settings/pages/common/FieldText.h"
 #include "settings/pages/common/InputCheck.h"
+#include "settings/pages/common/InputMethods.h"
 #include "settings/pages/common/Notes.h"
 #include "settings/pages/common/PageRows.h"
 #include "settings/pages/device/ClockNotice.h"
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int FIRST_YEAR = 1970;
 constexpr int LAST_YEAR = 2099;
-constexpr char SERVER_INPUT[] = "2aB,123,abc,ABC,Hebrew";
 
 NS_SETTING::CDateAndTimeController* Controller()
 {
@@ -54,8 +54,8 @@ void CDlgDateTimeGeneral::InitData()
     m_pDateFrame = new DataEditFrame(this);
     m_pTimeFrame = new TimeEditFrame(this);
     m_pCmbTimeZone = rows.CreateChoice({});
-    m_pEditServer1 = rows.CreateEdit(EDIT_SERVER_NAME, SERVER_INPUT);
-    m_pEditServer2 = rows.CreateEdit(EDIT_SERVER_NAME, SERVER_INPUT);
+    m_pEditServer1 = rows.CreateEdit(EDIT_SERVER_NAME, TEXT_INPUT_METHODS);
+    m_pEditServer2 = rows.CreateEdit(EDIT_SERVER_NAME, TEXT_INPUT_METHODS);
     m_pCmbDaylight = rows.CreateChoice({{"Automatic", DAYLIGHT_SAVING_AUTO},
                                         {"Enabled", DAYLIGHT_SAVING_ENABLED},
                                         {"Disabled", DAYLIGHT_SAVING_DISABLED}});

@@ -3,6 +3,7 @@
 #include "UICommon/InputMethod/InputMethod.h"
 #include "UICommon/UIKernel/LanguageHelper.h"
 #include "platform/WindowStack.h"
+#include "settings/pages/common/InputMethods.h"
 
 namespace {
 constexpr int ROUTER_NOTE_MS = 1000;
@@ -15,7 +16,7 @@ CRouterRecordPage::CRouterRecordPage(QWidget* parent) : CNetworkPage(parent)
 
 QLineEdit* CRouterRecordPage::CreateAddress(std::string NetworkRouterData::*member, const char* firstInputMethod)
 {
-    QLineEdit* edit = PageRows(this).CreateEdit(EDIT_IPV4, "2aB,123,abc,ABC,Hebrew");
+    QLineEdit* edit = PageRows(this).CreateEdit(EDIT_IPV4, TEXT_INPUT_METHODS);
     qSetCurrentIME(edit, firstInputMethod);
     return BindTrimmed(member, edit);
 }
