@@ -107,6 +107,23 @@ TEST_F(AccountPage, AnUpdateReloadsOnlyWhatTheUserHasNotTouched)
     Keys("OK");
     EXPECT_EQ(Rows().value(2), "3.Display Name=Orders");
     EXPECT_EQ(Rows().value(4), "5.User Name=");
+    Keys("Home");
+
+    {
+        const test::FailingReads failing("Account2.");
+        Open("OpenSubPage(account_2)");
+    }
+    sim::TopPage()->UpdateWnd();
+    EXPECT_EQ(Rows().value(1), "2.Label=Sales East");
+    Keys("Home");
+    {
+        const test::FailingReads failing("Account2.");
+        Open("OpenSubPage(account_2)");
+    }
+    Select("Label");
+    Type("Orders");
+    sim::TopPage()->UpdateWnd();
+    EXPECT_EQ(Rows().value(1), "2.Label=Orders");
 }
 
 TEST_F(AccountPage, SaveKeepsWhatThePageDoesNotShowOrDidNotChange)

@@ -74,7 +74,7 @@ TEST_F(BluetoothDetail, APairedDeviceIsConnectedAndBackKeepsItsFlag)
 {
     test::Set(sim::REPLY_DELAY, 60000);
     OpenCarKit();
-    EXPECT_EQ(Rows(), QStringList({"1.Device Name=Car Kit", "2.MAC Address=02:00:5E:20:00:12", "3.AutoConnect=Off"}));
+    EXPECT_EQ(Rows(), QStringList({"1.Device Name=Car Kit", "2.MAC Address=02:00:5E:20:00:12", "3.Auto Connect=Off"}));
     EXPECT_EQ(Screen().softkeys.value(3), "Connect");
     EXPECT_EQ(SettingUI_GetBluetoothOpCode(), 0);
 
@@ -115,7 +115,7 @@ TEST_F(BluetoothDetail, AFailedConnectionIsReportedAndAFailedWriteKeepsThePage)
     EXPECT_EQ(Popup(), SAVE_FAILED);
     Keys("OK");
     EXPECT_EQ(Screen().window, "CDlgBluetoothDetail");
-    EXPECT_EQ(Rows().value(2), "3.AutoConnect=On");
+    EXPECT_EQ(Rows().value(2), "3.Auto Connect=On");
 }
 
 TEST_F(BluetoothDetail, ThePinPageChecksWhatWasTypedAndHandsItOver)

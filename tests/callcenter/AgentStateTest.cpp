@@ -33,13 +33,13 @@ TEST_F(AgentState, ASignedOutAgentSignsInAndThePageFollows)
     SetAgent(ACD_TYPE_EXTENDED, AS_IDLE);
     test::Set("CallCenter.InitialState", AS_UNAVAILABLE);
     Open("CDlgACDStatusSelect");
-    EXPECT_EQ(Labels(), QStringList({"SignIn", "Available", "Unavailable", "Wrap-Up", "SignOut"}));
-    EXPECT_EQ(SelectedLabel(), "SignOut");
+    EXPECT_EQ(Labels(), QStringList({"Sign In", "Available", "Unavailable", "Wrap-Up", "Sign Out"}));
+    EXPECT_EQ(SelectedLabel(), "Sign Out");
     EXPECT_FALSE(sim::TopPage()->IsStatusChanged());
 
     test::Set(sim::REPLY_DELAY, 10000);
     Keys("Down");
-    EXPECT_EQ(SelectedLabel(), "SignIn");
+    EXPECT_EQ(SelectedLabel(), "Sign In");
     EXPECT_TRUE(sim::TopPage()->IsStatusChanged());
     Keys("F4");
     EXPECT_TRUE(sim::IsRequestPending("CallCenter.Status"));
@@ -63,14 +63,14 @@ TEST_F(AgentState, SavingAsksOnlyForTheChangeThatLeadsToTheChosenState)
         bool reasonPage;
     };
     const Case cases[] = {
-        {ACD_TYPE_EXTENDED, AS_AVAILABLE, false, "SignIn", false, false},
-        {ACD_TYPE_EXTENDED, AS_WRAPUP, false, "SignIn", false, false},
+        {ACD_TYPE_EXTENDED, AS_AVAILABLE, false, "Sign In", false, false},
+        {ACD_TYPE_EXTENDED, AS_WRAPUP, false, "Sign In", false, false},
         {ACD_TYPE_EXTENDED, AS_AVAILABLE, false, "Wrap-Up", true, false},
         {ACD_TYPE_EXTENDED, AS_AVAILABLE, true, "Unavailable", false, true},
         {ACD_TYPE_EXTENDED, AS_UNAVAILABLE, true, "Unavailable", false, false},
         {ACD_TYPE_HOST_USER, AS_AVAILABLE, true, "Unavailable", true, false},
-        {ACD_TYPE_HOST_USER, AS_AVAILABLE, false, "SignOut", true, false},
-        {ACD_TYPE_HOST_USER, AS_IDLE, false, "SignOut", false, false},
+        {ACD_TYPE_HOST_USER, AS_AVAILABLE, false, "Sign Out", true, false},
+        {ACD_TYPE_HOST_USER, AS_IDLE, false, "Sign Out", false, false},
     };
     test::Set(sim::REPLY_DELAY, 10000);
     for (const Case& c : cases) {
@@ -104,7 +104,7 @@ TEST_F(AgentState, ReportedStatesMoveTheSelectionOnlyToARowThatExistsAndOnlyOnTo
 {
     SetAgent(ACD_TYPE_HOST_USER, AS_WRAPUP);
     Open("CDlgACDStatusSelect");
-    EXPECT_EQ(Labels(), QStringList({"Available", "Unavailable", "SignOut"}));
+    EXPECT_EQ(Labels(), QStringList({"Available", "Unavailable", "Sign Out"}));
     EXPECT_EQ(SelectedLabel(), "Available") << "no row stands for wrap-up";
 
     for (const int state : {int{AS_UNAVAILABLE}, int{AS_WRAPUP}, 7}) {
@@ -113,7 +113,7 @@ TEST_F(AgentState, ReportedStatesMoveTheSelectionOnlyToARowThatExistsAndOnlyOnTo
         EXPECT_EQ(SelectedLabel(), "Unavailable") << state;
     }
     sim::PostMessage(ACD_MESSAGE_STATUS_CHANGE, 0, AS_IDLE);
-    EXPECT_TRUE(test::WaitUntil([] { return SelectedLabel() == "SignOut"; }));
+    EXPECT_TRUE(test::WaitUntil([] { return SelectedLabel() == "Sign Out"; }));
 
     CBaseDialog* page = sim::TopPage();
     test::Do([] { BaseUI_OpenSubPage("disposition_code", nullptr, nullptr); });
@@ -122,7 +122,7 @@ TEST_F(AgentState, ReportedStatesMoveTheSelectionOnlyToARowThatExistsAndOnlyOnTo
     test::Wait(20);
     Keys("Cancel");
     ASSERT_EQ(sim::TopPage(), page);
-    EXPECT_EQ(SelectedLabel(), "SignOut");
+    EXPECT_EQ(SelectedLabel(), "Sign Out");
 }
 
 TEST_F(AgentState, TheTextsOfTheStatesMapBothWays)

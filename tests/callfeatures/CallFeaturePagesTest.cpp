@@ -106,6 +106,31 @@ TEST_F(CallFeaturePages, TouchChangesAndSavesThem)
     EXPECT_EQ(Rows().value(0), "1.Key As Send=Key *");
     Tap(580, 435);
     EXPECT_EQ(Stored("General.KeyAsSend"), "2");
+
+    Open("CDlgAutoRedial");
+    Tap(538, 87);
+    Tap(600, 133);
+    Keys("F3 F3 3 0");
+    Tap(580, 435);
+    EXPECT_EQ(Stored("AutoRedial.Enabled"), "1");
+    EXPECT_EQ(Stored("AutoRedial.Interval"), "30");
+
+    Open("CDlgKeyGuardLock");
+    Tap(600, 87);
+    Tap(250, 252);
+    Tap(512, 312);
+    Tap(600, 133);
+    Tap(250, 229);
+    Tap(512, 335);
+    EXPECT_EQ(Rows(), QStringList({"1.Keypad Lock Enable=Enabled", "2.Keypad Lock Type=Fun Key"}));
+    Tap(580, 435);
+    EXPECT_EQ(Stored("KeyGuard.Enabled"), "1");
+    EXPECT_EQ(Stored("KeyGuard.Type"), "1");
+
+    Open("CDlgCallCompletion");
+    Tap(538, 87);
+    Tap(580, 435);
+    EXPECT_EQ(Stored("CallCompletion.Enabled"), "1");
 }
 
 TEST_F(CallFeaturePages, AFailedWriteKeepsThePageAndWhatWasEntered)

@@ -1,10 +1,27 @@
 // Walks the menus from the idle screen by keys alone, opens every page that they and the pages' own links lead to,
 // and leaves each again. A page fails when it does not open, cannot be left, draws a translation marker or asks for
-// a picture that does not exist. With CRAWL_SHOTS=FOLDER it also saves a screenshot of every page there.
+// a picture that does not exist, or shows a key-like text that the English language file gives no words for. In German
+// it fails on every marked text drawn that the German file does not translate. With CRAWL_SHOTS=FOLDER it saves a
+// screenshot of every page there, named by language.
+#include "UICommon/UIKernel/LanguageHelper.h"
+#include "platform/FileSystem.h"
+#include "platform/FrameList.h"
+#include "platform/PopupBox.h"
+#include "platform/ScreenFrame.h"
+#include "platform/SoftKeyBar.h"
+#include "settings/frame/MainWnd.h"
+#include "settings/frame/MsgBox.h"
+#include "simulator/shell/MenuWindow.h"
 #include "simulator/shell/Screen.h"
+#include "simulator/shell/WindowStack.h"
 #include "tests/support/PhoneTest.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QLabel>
+#include <QRegularExpression>
 
 #include <set>
 
@@ -31,6 +48,89 @@ struct Place
     bool operator!=(const Place& other) const { return !(*this == other); }
     QString Name() const { return page.isEmpty() ? window + " \"" + title + '"' : page + " \"" + title + '"'; }
 };
+
+// The English keys of a text's marked pieces: the marker, the key's length in bytes as two digits or, from 100 bytes
+// on, as a number in angle brackets, and the key. A piece inside a key counts too.
+QStringList MarkedKeys(const QString& text)
+{
+    static const QRegularExpression header(R"(\?`(?:<(\d+)>|(\d\d)))");
+    QStringList keys;
+    const QByteArray bytes = text.toUtf8();
+    const QString latin = QString::fromLatin1(bytes); // one character per byte, so that positions are byte offsets
+    for (QRegularExpressionMatchIterator pieces = header.globalMatch(latin); pieces.hasNext();) {
+        const QRegularExpressionMatch piece = pieces.next();
+        const int length = (piece.capturedLength(1) > 0 ? piece.captured(1) : piece.captured(2)).toInt();
+        keys << QString::fromUtf8(bytes.mid(piece.capturedEnd(), length));
+    }
+    return keys;
+}
+
+// A language file's pairs, read the way the file's format describes them: English key, translation.
+QHash<QString, QString> LanguageFilePairs(const char* language)
+{
+    chString path;
+    if (!CLanguageHelper::GetFilePathByLanguage(path, language))
+        return {};
+    QFile file(MapPhonePath(QString::fromUtf8(path.c_str())));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression pair(R"x("((?:\\"|[^"])+)"[ \t]*=[ \t]*"((?:\\"|[^"])+)")x");
+    const auto unescaped = [](QString text) { return text.replace("\\n", "\n").replace("\\\"", "\""); };
+    QHash<QString, QString> pairs;
+    const QString text = QString::fromUtf8(file.readAll());
+    for (QRegularExpressionMatchIterator found = pair.globalMatch(text); found.hasNext();) {
+        const QRegularExpressionMatch match = found.next();
+        pairs.insert(unescaped(match.captured(1)), unescaped(match.captured(2)));
+    }
+    return pairs;
+}
+
+// Every text that the screen draws now, still marked: labels, buttons, combo boxes with all their entries, list
+// rows, menu entries, the title, the softkeys and the top box. Edits hold what the user typed and are left out.
+QStringList TextsDrawn()
+{
+    QStringList texts;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        for (const QLabel* label : window->findChildren<QLabel*>()) {
+            if (label->isVisible())
+                texts << label->text();
+        }
+        for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            if (button->isVisible())
+                texts << button->text();
+        }
+        for (const QComboBox* box : window->findChildren<QComboBox*>()) {
+            for (int index = 0; box->isVisible() && index < box->count(); ++index)
+                texts << box->itemText(index);
+        }
+        for (const CListItem* item : window->findChildren<CListItem*>()) {
+            if (item->isVisible())
+                texts << item->GetLabelText() << item->GetNoteText();
+        }
+        for (const qSoftButton* button : window->findChildren<qSoftButton*>()) {
+            if (button->isVisible())
+                texts << button->GetTitle();
+        }
+    }
+    if (const auto* menu = dynamic_cast<sim::MenuWindow*>(UIManager_GetTopWindow())) {
+        for (const sim::MenuEntry& entry : menu->Entries())
+            texts << QString::fromStdString(entry.displayText);
+    }
+    if (const CTitleBar* title = GetMainWndInstance()->GetTitle(); title->isVisible())
+        texts << title->GetTitle();
+    if (const CDlgBasePopupBox* box = MsgBox_GetTopPopupBox())
+        texts << box->GetText() << box->GetButtonTitles();
+    return texts;
+}
+
+// A key rather than a text, such as "Paging_softkey": the language files must give even English words for it.
+bool IsKeyLike(const QString& text)
+{
+    static const QRegularExpression key("^(\\w+_\\w+|[A-Z][a-z]+[A-Z][A-Za-z]*)$");
+    return key.match(text).hasMatch();
+}
 
 class Crawl : public test::PhoneTest
 {
@@ -63,10 +163,11 @@ protected:
     }
 
     // Closes whatever boxes are open, declining where a box asks.
-    static QString DismissBoxes()
+    QString DismissBoxes(const QString& where)
     {
         QString texts;
         for (int tries = 0; tries < 5 && !Popup().isEmpty(); ++tries) {
+            CheckTranslated(where + " in a box");
             texts += Popup() + ' ';
             Keys("Cancel");
         }
@@ -77,7 +178,7 @@ protected:
     void Reach(const std::vector<int>& path)
     {
         Keys("Home");
-        DismissBoxes();
+        DismissBoxes("the idle screen");
         Keys("F4");
         for (const int index : path) {
             GoTo(index);
@@ -87,11 +188,24 @@ protected:
 
     void Fail(const QString& where, const QString& what) { m_failures << where + ": " + what; }
 
+    // Each text without a translation is reported once, where it was first drawn.
+    void CheckTranslated(const QString& where)
+    {
+        for (const QString& text : TextsDrawn()) {
+            for (const QString& key : MarkedKeys(text)) {
+                if ((m_allTranslated || IsKeyLike(key)) && !m_translated.contains(key) &&
+                    m_untranslated.insert(key).second)
+                    Fail(where, "shows \"" + key + "\", which has no translation");
+            }
+        }
+    }
+
     // What was logged since the last look, and is shown now.
     void CheckShown(const QString& where)
     {
         if (sim::ToJson(Screen()).contains(MARKER))
             Fail(where, "draws a translation marker");
+        CheckTranslated(where);
         for (const char* line : MISSING_PICTURE_LINES) {
             if (m_log.Text().find(line, m_logSeen) != std::string::npos)
                 Fail(where, "asks for a picture that does not exist");
@@ -105,7 +219,8 @@ protected:
         const QString folder = qEnvironmentVariable("CRAWL_SHOTS");
         if (!folder.isEmpty()) {
             QDir().mkpath(folder);
-            const QString file = QString("%1/%2-%3.png").arg(folder).arg(++m_shots, 3, 10, QChar('0')).arg(place.page);
+            const QString number = QString::number(++m_shots).rightJustified(3, '0');
+            const QString file = QString("%1/%2-%3-%4.png").arg(folder, m_language, number, place.page);
             EXPECT_TRUE(sim::SaveScreenshot(file)) << file.toStdString();
         }
     }
@@ -119,7 +234,7 @@ protected:
             if (!GoTo(index))
                 continue;
             Keys("OK");
-            DismissBoxes();
+            DismissBoxes(page.Name());
             const Place reached = Here();
             if (reached == page)
                 continue;
@@ -127,7 +242,7 @@ protected:
                 return false;
             if (VisitPage(reached, page, depth + 1)) {
                 Keys("Cancel");
-                DismissBoxes();
+                DismissBoxes(reached.Name());
             }
             if (Here() != page) {
                 Fail(reached.Name(), "cannot be left back to " + page.Name());
@@ -162,7 +277,7 @@ protected:
             const QString label = Screen().rows[index].label;
             CheckShown(menu.Name());
             Keys("OK");
-            const QString notes = DismissBoxes();
+            const QString notes = DismissBoxes(menu.Name());
             const Place reached = Here();
             if (reached == menu) {
                 if (notes.isEmpty())
@@ -174,7 +289,7 @@ protected:
             else if (!VisitPage(reached, menu, 0))
                 continue;
             Keys("Cancel");
-            DismissBoxes();
+            DismissBoxes(reached.Name());
             if (Here() != menu) {
                 Fail(reached.Name(), "cannot be left back to " + menu.Name());
                 Reach(path);
@@ -182,6 +297,22 @@ protected:
         }
     }
 
+    // Crawls all that the menus lead to, and expects the idle screen back after Home.
+    void CrawlFromTheMainMenu()
+    {
+        Reach({});
+        ASSERT_EQ(Here().window, "CDlgMenu");
+        VisitMenu({});
+        EXPECT_TRUE(m_failures.isEmpty()) << m_failures.join('\n').toStdString();
+        EXPECT_GT(m_pages, 20);
+        Keys("Home");
+        EXPECT_EQ(Here().window, "CDlgIdleScreen");
+    }
+
+    QString m_language = "english";
+    QHash<QString, QString> m_translated = LanguageFilePairs("English");
+    bool m_allTranslated = false; // else only the key-like texts need a translation
+    std::set<QString> m_untranslated;
     test::LogCapture m_log;
     size_t m_logSeen = 0;
     std::set<QString> m_seen;
@@ -190,15 +321,54 @@ protected:
     int m_shots = 0;
 };
 
+class GermanCrawl : public Crawl
+{
+protected:
+    GermanCrawl()
+    {
+        test::Set("LanguageGuiLang", "German");
+        Restart();
+        m_language = "german";
+        m_translated = LanguageFilePairs("German");
+        m_allTranslated = true;
+    }
+};
+
 } // namespace
 
 TEST_F(Crawl, EveryPageTheMenusLeadToOpensAndCanBeLeft)
 {
-    Reach({});
-    ASSERT_EQ(Here().window, "CDlgMenu");
-    VisitMenu({});
-    EXPECT_TRUE(m_failures.isEmpty()) << m_failures.join('\n').toStdString();
-    EXPECT_GT(m_pages, 20);
-    Keys("Home");
-    EXPECT_EQ(Here().window, "CDlgIdleScreen");
+    CrawlFromTheMainMenu();
+}
+
+TEST_F(GermanCrawl, EveryTextThatThePagesShowHasAGermanTranslation)
+{
+    ASSERT_GT(m_translated.size(), 100);
+    CrawlFromTheMainMenu();
+}
+
+// The phone reads the file with its own engine: each pair must come out as written.
+TEST_F(GermanCrawl, ThePhoneShowsEveryPairOfTheGermanFileAsWritten)
+{
+    ASSERT_GT(m_translated.size(), 100);
+    for (auto pair = m_translated.cbegin(); pair != m_translated.cend(); ++pair)
+        EXPECT_EQ(ParseLangText(TranslateText(pair.key())), pair.value());
+}
+
+TEST(MarkedKeys, FindsEveryPieceOfAText)
+{
+    const QString longText(120, 'x');
+    EXPECT_EQ(MarkedKeys(TranslateText("Line") + " 2: " + TranslateText("Jörg")), QStringList({"Line", "Jörg"}));
+    EXPECT_EQ(MarkedKeys(TranslateText(longText)), QStringList{longText});
+    EXPECT_EQ(MarkedKeys(TranslateText(TranslateText("admin") + ' ' + TranslateText("Password"))),
+              QStringList({"admin", "Password"}));
+    EXPECT_TRUE(MarkedKeys("Plain text").isEmpty());
+}
+
+TEST(KeyLike, TellsKeysFromTexts)
+{
+    for (const char* key : {"Paging_softkey", "Exit_Disposition_Code", "SignIn", "BridgeID"})
+        EXPECT_TRUE(IsKeyLike(key)) << key;
+    for (const char* text : {"Save", "Call Waiting", "PPPoE", "IPv4", "Wrap-Up", "AutoP Authority"})
+        EXPECT_FALSE(IsKeyLike(text)) << text;
 }

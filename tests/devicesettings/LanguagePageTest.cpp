@@ -43,7 +43,7 @@ TEST_F(LanguagePage, AChosenLanguageShowsAtOnceAndAfterARestart)
 
     Restart();
     Open("CDlgLanguage");
-    EXPECT_EQ(SelectedLabel(), "German");
+    EXPECT_EQ(SelectedLabel(), "Deutsch");
     EXPECT_EQ(Screen().softkeys.value(3), "Speichern");
 }
 

@@ -32,6 +32,15 @@ protected:
     {
         return test::WaitUntil([] { return Popup().isEmpty(); });
     }
+
+    static void OpenFromIdle(const QString& entry)
+    {
+        Keys("Home F4");
+        Select("Features");
+        Keys("OK");
+        Select(entry);
+        Keys("OK");
+    }
 };
 
 TEST_F(Forwarding, PhoneWideRuleSurvivesARestart)
@@ -47,6 +56,78 @@ TEST_F(Forwarding, PhoneWideRuleSurvivesARestart)
     Open("CDlgNoAnswerForward");
     EXPECT_EQ(Rows(), QStringList({"1.No Answer Forward=On", "2.Forward To=42", "3.After Ring Times=18s",
                                    "4.On Code=", "5.Off Code="}));
+}
+
+TEST_F(Forwarding, PagesAreReachedFromIdleChangedByTouchAndKeptOverARestart)
+{
+    OpenFromIdle("Call Forward");
+    ASSERT_EQ(Page(), "CDlgCustomForwardOption");
+    Tap(400, 87);
+    ASSERT_EQ(Page(), "CDlgAlwaysForward");
+    Tap(538, 87);
+    Tap(600, 133);
+    Keys("4 2");
+    Tap(580, 435);
+    EXPECT_EQ(Rows().value(0), "1.Always Forward=On");
+
+    OpenFromIdle("FWD International");
+    Tap(600, 87);
+    Tap(250, 206);
+    Tap(512, 312);
+    Tap(580, 435);
+    EXPECT_EQ(Page(), "");
+
+    OpenFromIdle("DND");
+    ASSERT_EQ(Page(), "CDlgDoNotDisturb");
+    Tap(538, 87);
+    Tap(600, 133);
+    Keys("* 7 8");
+    Tap(600, 179);
+    Keys("* 7 9");
+    Tap(580, 435);
+    EXPECT_EQ(Page(), "");
+
+    Restart();
+    Open("CDlgAlwaysForward");
+    EXPECT_EQ(Rows().mid(0, 2), QStringList({"1.Always Forward=On", "2.Forward To=42"}));
+    Open("CDlgFWDInternational");
+    EXPECT_EQ(Rows(), QStringList("1.FWD International=Disabled"));
+    Open("CDlgDoNotDisturb");
+    EXPECT_EQ(Rows(), QStringList({"1.Status=On", "2.On Code=*78", "3.Off Code=*79"}));
+}
+
+TEST_F(Forwarding, PerLinePagesAreChangedByTouchAndKeptOverARestart)
+{
+    Set("Forward.PerLine", 1);
+    OpenFromIdle("Custom Forward");
+    ASSERT_EQ(Page(), "CDlgCustomForward");
+    Tap(400, 133);
+    EXPECT_EQ(Screen().title, "Forward Option");
+    Tap(400, 133);
+    ASSERT_EQ(Page(), "CDlgBusyForward");
+    Tap(538, 87);
+    Tap(600, 133);
+    Keys("7 7");
+    Tap(580, 435);
+    EXPECT_EQ(Rows().value(1), "2.Busy Forward=On");
+    Tap(220, 435);
+    EXPECT_EQ(Rows(), QStringList({"1.Alex Morgan=Off", "2.Sales Desk=On", "3.Support Desk=Off"}));
+
+    OpenFromIdle("Custom DND");
+    ASSERT_EQ(Page(), "CDlgDNDCustom");
+    Tap(340, 435);
+    EXPECT_EQ(Rows(), QStringList({"1.Alex Morgan=On", "2.Sales Desk=On", "3.Support Desk=On"}));
+    Tap(400, 179);
+    ASSERT_EQ(Page(), "CDlgDoNotDisturb");
+    Tap(661, 87);
+    Tap(580, 435);
+    EXPECT_EQ(Rows(), QStringList({"1.Alex Morgan=On", "2.Sales Desk=On", "3.Support Desk=Off"}));
+
+    Restart();
+    Open("CDlgCustomForward");
+    EXPECT_EQ(Rows().value(1), "2.Sales Desk=On");
+    Open("CDlgDNDCustom");
+    EXPECT_EQ(Rows(), QStringList({"1.Alex Morgan=On", "2.Sales Desk=On", "3.Support Desk=Off"}));
 }
 
 TEST_F(Forwarding, BadInputIsRefusedAtItsField)
@@ -148,6 +229,33 @@ TEST_F(Forwarding, PagesWriteOnlyChangesAndReportAFailedWrite)
         ASSERT_TRUE(WaitForNoteToEnd());
         EXPECT_EQ(Page(), page);
     }
+}
+
+TEST_F(Forwarding, AFailedReadNeverLeadsToStoredDefaults)
+{
+    Set("Forward.Busy.Target", "7");
+    Set("Dnd.OnCode", "*78");
+    const struct
+    {
+        const char *page, *keys;
+    } cases[] = {
+        {"CDlgBusyForward", "Down 9"},
+        {"CDlgNoAnswerForward", "Down 9"},
+        {"CDlgFWDInternational", "Right"},
+        {"CDlgDoNotDisturb", "Right"},
+    };
+    for (const auto& [page, keys] : cases) {
+        {
+            const test::FailingReads failing;
+            Open(page);
+        }
+        Keys(keys);
+        ExpectSaveToFailWritingNothing();
+        EXPECT_EQ(Page(), page);
+        Keys("Home");
+    }
+    EXPECT_EQ(Stored("Forward.Busy.Target"), "7");
+    EXPECT_EQ(Stored("Dnd.OnCode"), "*78");
 }
 
 TEST_F(Forwarding, InternationalForwardingCanBeDisabled)

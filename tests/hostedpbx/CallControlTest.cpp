@@ -37,7 +37,7 @@ TEST_F(CallControl, RowsFollowTheAccountsTheKeyAndTheCallCentre)
     OpenFromIdle();
     EXPECT_EQ(Page(), "CDlgCallControl");
     EXPECT_EQ(Labels(),
-              QStringList({"Mobility", "CallForwarding", "Do Not Disturb", "Hide Number", "Anonymous Rejection",
+              QStringList({"Mobility", "Call Forwarding", "Do Not Disturb", "Hide Number", "Anonymous Rejection",
                            "Simultaneous Ring Personal", "Group Night Forwarding", "Initial ACD State", "ACD State"}));
     EXPECT_EQ(Screen().softkeys.value(3), "");
 
@@ -52,10 +52,10 @@ TEST_F(CallControl, RowsFollowTheAccountsTheKeyAndTheCallCentre)
     test::Set("Account1.Active", 0);
     test::Set("CallCenter.Type", 2);
     Open("CDlgCallControl");
-    EXPECT_EQ(Labels(), QStringList({"CallForwarding", "Do Not Disturb", "Initial ACD State", "ACD State"}));
+    EXPECT_EQ(Labels(), QStringList({"Call Forwarding", "Do Not Disturb", "Initial ACD State", "ACD State"}));
     test::Set("CallCenter.ACD", 0);
     Open("CDlgCallControl");
-    EXPECT_EQ(Labels(), QStringList({"CallForwarding", "Do Not Disturb"}));
+    EXPECT_EQ(Labels(), QStringList({"Call Forwarding", "Do Not Disturb"}));
 }
 
 TEST_F(CallControl, WithOneAccountARowOpensItsPageAndWithSeveralItsChooser)

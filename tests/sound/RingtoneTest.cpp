@@ -65,9 +65,10 @@ TEST_F(Ringtone, OnlyTheLastOfQuickPicksPlays)
 {
     Open("CDlgRingtone");
     Keys("Down Down Down");
-    test::Wait(PREVIEW_MS - 200);
+    test::Wait(PREVIEW_MS / 2);
     EXPECT_EQ(sim::PlayingRing(), "");
-    test::Wait(300);
+    // The first ring to play, however busy the machine, is the last one picked.
+    EXPECT_TRUE(test::WaitUntil([] { return !sim::PlayingRing().empty(); }));
     EXPECT_EQ(sim::PlayingRing(), Ring("Ring4.wav"));
 }
 

@@ -59,8 +59,8 @@ protected:
     // False while the editors have not been filled.
     bool HasRecord() const { return m_bLoaded; }
 
-    // True while the editors show what the last load put there, or have never been filled.
-    bool IsUntouched() const { return !m_bLoaded || !DiffersFrom(m_loaded); }
+    // True while the editors show what the last load put there or, before any load, still show a blank record.
+    bool IsUntouched() const { return !DiffersFrom(m_loaded); }
 
     bool DiffersFrom(Record record) const
     {
