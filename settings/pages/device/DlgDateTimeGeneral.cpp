@@ -35,11 +35,6 @@ int NumberIn(const QLineEdit* field)
     return ok ? number : -1;
 }
 
-void SelectData(QComboBox* box, int value)
-{
-    box->setCurrentIndex(std::max(box->findData(value), 0));
-}
-
 } // namespace
 
 CDlgDateTimeGeneral::CDlgDateTimeGeneral(QWidget* parent) : CDlgBaseSubPage(parent)
@@ -138,12 +133,12 @@ bool CDlgDateTimeGeneral::LoadPageData()
     if (!Controller()->GetGeneralData(&stored))
         return false;
     const DateAndTimeType type = LayoutOf(stored.type);
-    SelectData(m_pCmbType, type);
+    SelectChoice(m_pCmbType, type);
     RefreshByPageType(type);
     m_pCmbTimeZone->setCurrentIndex(std::max(m_pCmbTimeZone->findText(QString::fromStdString(stored.timeZone)), 0));
     LoadFieldText(m_pEditServer1, stored.ntpServer1);
     LoadFieldText(m_pEditServer2, stored.ntpServer2);
-    SelectData(m_pCmbDaylight, stored.daylightSaving);
+    SelectChoice(m_pCmbDaylight, stored.daylightSaving);
     m_bLoaded = true;
     return true;
 }
