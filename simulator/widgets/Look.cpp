@@ -102,6 +102,11 @@ void sim::DrawLargeText(QPainter& painter, const QRect& rect, int alignment, con
     painter.drawPixmap(rect.topLeft(), text);
 }
 
+void sim::DrawFocusRing(QPainter& painter, const QRect& rect)
+{
+    DrawPanel(painter, rect, Qt::transparent, ACCENT, FOCUS_RING_WIDTH);
+}
+
 // Smooth rounded corners are slow to draw, and every row, field and switch has them. So a small panel is drawn once
 // for each look, and stretched between its corners to any size.
 void sim::DrawPanel(QPainter& painter, const QRect& rect, const QColor& fill, const QColor& outline, int width)

@@ -15,6 +15,10 @@ namespace {
 
 constexpr int FIRST_YEAR = 1970;
 constexpr int LAST_YEAR = 2099;
+constexpr int MONTHS_PER_YEAR = 12;
+constexpr int HOURS_PER_DAY = 24;
+constexpr int MINUTES_PER_HOUR = 60;
+constexpr int SECONDS_PER_MINUTE = 60;
 
 NS_SETTING::CDateAndTimeController* Controller()
 {
@@ -175,15 +179,15 @@ bool CDlgDateTimeGeneral::IsClockInputValid(InputDataErrorInfo& info) const
 {
     const int year = NumberIn(m_pDateFrame->m_pEditYear);
     const int month = NumberIn(m_pDateFrame->m_pEditMonth);
-    if (month < 1 || month > 12)
+    if (month < 1 || month > MONTHS_PER_YEAR)
         return Refuse(info, "Date is invalid!", m_pDateFrame->m_pEditMonth);
     if (year < FIRST_YEAR || year > LAST_YEAR)
         return Refuse(info, "Date is invalid!", m_pDateFrame->m_pEditYear);
     if (!QDate::isValid(year, month, NumberIn(m_pDateFrame->m_pEditDay)))
         return Refuse(info, "Date is invalid!", m_pDateFrame->m_pEditDay);
     for (const auto& [field, limit] :
-         {std::pair(m_pTimeFrame->m_pEditHour, 24), std::pair(m_pTimeFrame->m_pEditMinute, 60),
-          std::pair(m_pTimeFrame->m_pEditSecond, 60)}) {
+         {std::pair(m_pTimeFrame->m_pEditHour, HOURS_PER_DAY), std::pair(m_pTimeFrame->m_pEditMinute, MINUTES_PER_HOUR),
+          std::pair(m_pTimeFrame->m_pEditSecond, SECONDS_PER_MINUTE)}) {
         if (const int number = NumberIn(field); number < 0 || number >= limit)
             return Refuse(info, "Time is invalid!", field);
     }
