@@ -10,6 +10,7 @@
 #include "settings/pages/common/Notes.h"
 #include "settings/pages/common/VoiceMailNumber.h"
 
+#include <QPointer>
 #include <QVariant>
 
 namespace {
@@ -89,8 +90,12 @@ void SettingUI_ConfirmToReboot()
 int SettingUI_PopPasswordDlg(QObject* receiver, const char* slot, int account)
 {
     app_log(LOG_SETTINGS, LEVEL_DETAIL, "OpeartorShowDlgXSIPassword\n");
+    // The phone may leave the window that asks while the note shows, for idle or a call: then nobody is left to
+    // answer the box, and a password typed into it would restart a request for a closed page.
+    const QPointer<CBaseDialog> asking = UIManager_GetTopWindow();
     ShowWrongXSIPasswordNote(NOTE_MS);
-    const int result = MsgBox_PopupUserPasswordBox({}, receiver, slot, account);
+    const int result = UIManager_GetTopWindow() == asking ? MsgBox_PopupUserPasswordBox({}, receiver, slot, account)
+                                                          : static_cast<int>(POPUPBOX_NONE);
     app_log(LOG_SETTINGS, LEVEL_DETAIL, "ret is %d\n", result);
     return result;
 }

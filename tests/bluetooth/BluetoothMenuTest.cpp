@@ -296,3 +296,16 @@ TEST_F(BluetoothMenu, MovingTheFirstDeviceUpOrDecliningDeleteAllChangesNothing)
     EXPECT_EQ(Devices(), QStringList({"Car Kit=", "Office Headset="}));
     EXPECT_EQ(Screen().softkeys.value(0), "Delete All");
 }
+
+TEST_F(BluetoothMenu, AMoveThatCannotBeStoredSaysSo)
+{
+    Open("CDlgBluetoothMenu");
+    Select("Car Kit");
+    const test::FailingWrites failing("Bluetooth.Device");
+    ChooseMore(MOVE_UP);
+    EXPECT_EQ(Popup(), "Save Config Failed, Please Retry!");
+    Keys("OK");
+    Settle();
+    EXPECT_EQ(Devices(), QStringList({"Office Headset=", "Car Kit="}));
+    EXPECT_EQ(SelectedLabel(), "Car Kit");
+}

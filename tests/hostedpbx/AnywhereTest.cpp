@@ -76,7 +76,6 @@ TEST_F(Anywhere, ListsTheLocationsByNumberWithTheirCountryCodeFirst)
 
 TEST_F(Anywhere, IsReachedFromIdleForTheChosenAccount)
 {
-    test::Set("AnyWhere&RmoteOfficeEnable", 1);
     Keys("Home F4");
     Select("Features");
     Keys("OK");

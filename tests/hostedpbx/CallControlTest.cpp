@@ -36,10 +36,16 @@ TEST_F(CallControl, RowsFollowTheAccountsTheKeyAndTheCallCentre)
 {
     OpenFromIdle();
     EXPECT_EQ(Page(), "CDlgCallControl");
+    EXPECT_EQ(Labels(), QStringList({"Anywhere", "Mobility", "Remote Office", "Call Forwarding", "Do Not Disturb",
+                                     "Hide Number", "Anonymous Rejection", "Simultaneous Ring Personal",
+                                     "Group Night Forwarding", "Initial ACD State", "ACD State"}));
+    EXPECT_EQ(Screen().softkeys.value(3), "");
+
+    test::Set("AnyWhere&RmoteOfficeEnable", 0);
+    Open("CDlgCallControl");
     EXPECT_EQ(Labels(),
               QStringList({"Mobility", "Call Forwarding", "Do Not Disturb", "Hide Number", "Anonymous Rejection",
                            "Simultaneous Ring Personal", "Group Night Forwarding", "Initial ACD State", "ACD State"}));
-    EXPECT_EQ(Screen().softkeys.value(3), "");
 
     KeepOnlyFirstAccount();
     test::Set("AnyWhere&RmoteOfficeEnable", 1);

@@ -111,4 +111,42 @@ TEST_F(ServicePages, GoingBackToIdleWhileAPageWaitsForItsAnswerIsClean)
     }
 }
 
+// The inactivity timer may strike while the note about a wrong password shows, before the password box: no box may
+// then come up on the idle screen, where a typed password would start a request for a page that has gone.
+TEST_F(ServicePages, GoingBackToIdleBeforeThePasswordBoxAsksNothing)
+{
+    for (const char* password : {"", "stale"}) { // none stored, or one that the server refuses
+        for (const char* page : {"CDlgRemoteOfficeNew", "CDlgGroupNightFWD", "CDlgMobility", "CDlgHNLineSelect",
+                                 "CDlgARLineSelect", "CDlgSimultaneousRingNumbers", "CDlgAnyWhereLocationList"}) {
+            SetPhonePassword(0, password);
+            Open(page);
+            ASSERT_TRUE(test::WaitUntil([] { return Popup() == WRONG_PASSWORD; })) << page << ' ' << password;
+            test::Do([] { UIManager_ReturnToIdle(true); });
+            test::Wait();
+            EXPECT_EQ(Popup(), "") << page << ' ' << password;
+            EXPECT_EQ(Screen().window, "CDlgIdleScreen") << page << ' ' << password;
+            EXPECT_FALSE(IsPending()) << page << ' ' << password;
+        }
+    }
+}
+
+TEST_F(ServicePages, GoingBackToIdleWhileAChangeIsBeingSavedIsClean)
+{
+    for (const auto& [page, keys] : {std::pair{"CDlgRemoteOfficeNew", "F4"}, std::pair{"CDlgMobility", "F4"},
+                                     std::pair{"CDlgHNLineSelect", "Right F4"}}) {
+        test::Set(sim::REPLY_DELAY, 0);
+        Open(page);
+        HoldAnswers();
+        Keys(keys);
+        ASSERT_EQ(Popup(), SAVING) << page;
+        test::Do([] { UIManager_ReturnToIdle(true); });
+        EXPECT_EQ(Popup(), "") << page;
+        Answer();
+        test::Wait();
+        EXPECT_EQ(Page(), "") << page;
+        EXPECT_EQ(Popup(), "") << page;
+    }
+    EXPECT_EQ(Server(0, "CallerId.AnonymousCall.Active"), "1");
+}
+
 } // namespace

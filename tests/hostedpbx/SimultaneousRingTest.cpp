@@ -268,6 +268,24 @@ TEST_F(SimultaneousRing, AnAnswerAfterTheEditorHasGoneReachesTheList)
     EXPECT_EQ(Stored(0, "Numbers.Count"), "3");
 }
 
+// The editor's wait ends after two seconds; what the server answers later concerns the change that the editor sent.
+TEST_F(SimultaneousRing, ALateFailureOfTheEditorsChangeIsASaveFailure)
+{
+    Open(NUMBERS);
+    HoldAnswers();
+    test::Set(sim::REPLY_FAILURE, 500);
+    Keys("F1");
+    Type("5553333");
+    Keys("F4");
+    test::Wait(2100);
+    ASSERT_EQ(Page(), NUMBERS_PAGE);
+    Answer();
+    EXPECT_TRUE(Dismiss("Save Failed!"));
+    EXPECT_EQ(Popup(), "");
+    EXPECT_EQ(Page(), "");
+    EXPECT_EQ(Stored(0, "Numbers.Count"), "2");
+}
+
 TEST_F(SimultaneousRing, FailuresLeaveThePageAfterOneNote)
 {
     test::Set(sim::REPLY_FAILURE, 500);

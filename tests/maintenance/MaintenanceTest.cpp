@@ -109,4 +109,12 @@ TEST_F(Maintenance, AnOptionThatCannotBeReadIsNeitherShownNorCompared)
     EXPECT_EQ(Rows(), QStringList({"1.Reset Option=Full Reset"}));
     EXPECT_FALSE(sim::TopPage()->LoadPageData());
     EXPECT_FALSE(sim::TopPage()->IsStatusChanged());
+
+    // Declining keeps a changed choice; when it cannot tell, it says that the choice is not kept.
+    const test::WriteCounter writes("ResetToFactory");
+    Keys("Right");
+    Tap(BUTTON_X, BUTTON_Y);
+    Keys("F1");
+    EXPECT_EQ(Popup(), "Save Config Failed, Please Retry!");
+    EXPECT_EQ(writes.Count(), 0);
 }

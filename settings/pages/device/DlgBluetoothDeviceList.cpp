@@ -388,14 +388,20 @@ void CDlgBluetoothDeviceList::DealWithDetailOperator(int code, const QString& ma
 void CDlgBluetoothDeviceList::OnBtnMoveUp(const QString& mac)
 {
     m_iMoveUp = 1;
-    Bluetooth_AdjustDevicePos(MacText(mac).c_str(), true);
+    if (!Bluetooth_AdjustDevicePos(MacText(mac).c_str(), true)) {
+        m_iMoveUp = -1; // no rebuild follows
+        SaveFailed();
+    }
     m_bResetList = false;
 }
 
 void CDlgBluetoothDeviceList::OnBtnMoveDown(const QString& mac)
 {
     m_iMoveUp = 0;
-    Bluetooth_AdjustDevicePos(MacText(mac).c_str(), false);
+    if (!Bluetooth_AdjustDevicePos(MacText(mac).c_str(), false)) {
+        m_iMoveUp = -1; // no rebuild follows
+        SaveFailed();
+    }
     m_bResetList = false;
 }
 

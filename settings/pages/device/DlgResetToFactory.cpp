@@ -108,7 +108,10 @@ bool CDlgResetToFactory::SavePageData()
     ResetToFactoryData shown;
     GetCurrentPageData(shown);
     if (!Confirm("Determined to restore the factory settings?")) {
-        if (IsStatusChanged() && !Controller()->SetResetData(shown))
+        ResetToFactoryData stored;
+        if (!ReadStoredOption(stored)) // the choice cannot be compared, so it is not kept
+            return SaveFailed();
+        if (!ComparePageData(shown, stored) && !Controller()->SetResetData(shown))
             return SaveFailed();
         return true;
     }

@@ -65,11 +65,15 @@ void CDlgSimultaneousRingNumbers::GetSimultaneousRingNumbers()
     UpdateWnd();
 }
 
-// Back from the editor, the list shows what the editor sent.
+// Back from the editor, the list shows what the editor sent. Unless the page's own box still waits, an answer yet to
+// come is that of the editor's change or of the page's own save: a failure then is one to save.
 void CDlgSimultaneousRingNumbers::showEvent(QShowEvent* /*event*/)
 {
-    if (std::exchange(m_bShownBefore, true))
-        GetSimultaneousRingNumbers();
+    if (!std::exchange(m_bShownBefore, true))
+        return;
+    if (!m_box.IsOpen())
+        m_ePending = PENDING_SAVE;
+    GetSimultaneousRingNumbers();
 }
 
 void CDlgSimultaneousRingNumbers::ExtraDialogInitData()
