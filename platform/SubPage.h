@@ -19,6 +19,7 @@ struct InputDataErrorInfo
 {
     QString message;
     QWidget* widget = nullptr; // gets the focus
+    bool asWritten = false;    // the message is shown as it stands, untranslated
 };
 
 // A page is opened by: constructor, Init, SetData, SetOpenSubPageAction, BeforeSetSubPage, LoadPageData,

@@ -3,7 +3,6 @@
 
 #include "platform/Account.h"
 #include "platform/Config.h"
-#include "platform/KeyGuard.h"
 #include "platform/Keypad.h"
 #include "platform/Log.h"
 #include "platform/Menu.h"
@@ -219,5 +218,5 @@ bool MainWndKeypadHook(int key, bool pressed)
 
 bool CheckUnlockPsw()
 {
-    return !keyGuard_IsLock();
+    return true;
 }

@@ -200,7 +200,10 @@ void CDlgBaseSubPage::Save()
     InputDataErrorInfo error;
     if (!IsInputDataValid(error)) {
         SetErrorFocus(error.widget);
-        ShowNote(error.message);
+        if (error.asWritten)
+            MsgBox_PopupMessageBox(error.message, POPUPBOX_NOTE, NOTE_MS);
+        else
+            ShowNote(error.message);
     } else if (SavePageData()) {
         SaveCompleted();
         UIManager_PutPrivateDlg(this);

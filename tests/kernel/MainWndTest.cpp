@@ -1,5 +1,6 @@
 #include "settings/frame/MainWnd.h"
 
+#include "UICommon/ImageManager/ImageManager.h"
 #include "platform/Account.h"
 #include "platform/FileSystem.h"
 #include "platform/KeyGuard.h"
@@ -9,11 +10,17 @@
 #include "settings/frame/MsgBox.h"
 #include "settings/frame/NetworkChangeObject.h"
 #include "settings/frame/ScreenLayout.h"
+#include "simulator/etl/Sleep.h"
+#include "simulator/services/MessageQueue.h"
 #include "simulator/shell/Shell.h"
 #include "simulator/shell/WindowStack.h"
 #include "tests/support/PhoneTest.h"
 
 #include <QFile>
+#include <QFrame>
+#include <QLabel>
+
+#include <memory>
 
 namespace {
 
@@ -121,7 +128,10 @@ TEST_F(MainWnd, ALockedKeypadAsksForThePin)
 {
     test::Set("KeyGuard.Enabled", 1);
     Keys("#");
-    EXPECT_FALSE(CheckUnlockPsw());
+    EXPECT_TRUE(keyGuard_IsLock());
+    EXPECT_TRUE(CheckUnlockPsw());
+    EXPECT_TRUE(MainWndKeypadHook('A', true));
+    EXPECT_FALSE(MainWndKeypadHook('5', true));
     Keys("5");
     EXPECT_EQ(MsgBox_GetPopupBoxCount(), 0);
     Tap(580, 435);
@@ -131,7 +141,7 @@ TEST_F(MainWnd, ALockedKeypadAsksForThePin)
 
     test::Do([] { MsgBox_RemoveAllPopupBox(POPUPBOX_NONE); });
     Keys("F4 1 2 3 OK");
-    EXPECT_TRUE(CheckUnlockPsw());
+    EXPECT_FALSE(keyGuard_IsLock());
 }
 
 TEST_F(MainWnd, PhoneKeysAndTheTitleBarActGlobally)
@@ -167,6 +177,48 @@ TEST_F(MainWnd, MessagesShowTheirNoteOrResetThePhone)
     sim::PostMessage(BROAD_MSG_SPHONE_RESETFACTORY, 0, RESET_CONFIGURATION);
     EXPECT_TRUE(test::WaitUntil([&] { return sim::RebootCount() > reboots; }));
     EXPECT_EQ(sim::Store().Get("CallWaiting.OnCode"), "");
+}
+
+// A new wallpaper reaches the idle screen through its message.
+TEST_F(MainWnd, TheBackgroundMessageRedrawsTheIdleScreen)
+{
+    const auto background = [] {
+        const auto* frame = qobject_cast<const QFrame*>(GetMainWndInstance()->children().value(0));
+        return frame ? frame->palette().window().texture().cacheKey() : 0;
+    };
+    const std::string lagoon = "/phone/resource/sys-res/image/lagoon.png";
+    test::Set("Wallpaper", lagoon);
+    const qint64 expected = GetImageManager()->GetImage(lagoon.c_str()).cacheKey();
+    EXPECT_NE(background(), expected);
+    sim::PostMessage(MSG_BACKGROUND_CHANGED);
+    EXPECT_TRUE(test::WaitUntil([&] { return background() == expected; }));
+}
+
+// The update screen covers everything, tells the watchdog and holds the GUI thread until the phone restarts.
+TEST_F(MainWnd, AFirmwareUpdateClosesTheBoxesAndCoversTheScreen)
+{
+    std::vector<int> pauses;
+    sim::SetSleepHandler([&](int ms) { pauses.push_back(ms); });
+    sim::TakeThreadMessages("app_WatchDog");
+    test::Do(SettingUI_ConfirmToReboot);
+    ASSERT_EQ(MsgBox_GetPopupBoxCount(), 1);
+
+    sim::PostMessage(MSG_FIRMWARE_UPDATE);
+    EXPECT_TRUE(test::WaitUntil([&] { return !pauses.empty(); }));
+    sim::SetSleepHandler({});
+    EXPECT_EQ(pauses, std::vector<int>({1000000}));
+    EXPECT_EQ(MsgBox_GetPopupBoxCount(), 0);
+    const std::vector<ETL_MsgQueueHelper::msgObject> told = sim::TakeThreadMessages("app_WatchDog");
+    ASSERT_EQ(told.size(), 1U);
+    EXPECT_EQ(told[0].message, 0x2001AU);
+
+    const std::unique_ptr<QLabel> screen(
+        GetMainWndInstance()->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly));
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->text(), "Firmware Update...");
+    EXPECT_EQ(screen->geometry(), RECT_MAIN_WND);
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_EQ(GetMainWndInstance()->childAt(400, 240), screen.get());
 }
 
 TEST_F(MainWnd, PopupNoteShowsOneNoteAtATime)

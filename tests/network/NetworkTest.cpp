@@ -1,3 +1,4 @@
+#include "platform/WindowStack.h"
 #include "settings/frame/MainWnd.h"
 #include "settings/frame/NetworkChangeObject.h"
 #include "simulator/shell/Shell.h"
@@ -67,6 +68,12 @@ TEST_F(NetworkPages, AnUntouchedSaveWritesNothingEvenForValuesWithoutAnEntry)
     }
     EXPECT_EQ(writes.Count(), 0);
     EXPECT_FALSE(RebootPending());
+
+    Open("OpenMenu(network_list.xml)");
+    const test::LogCapture log;
+    test::Do([] { QMetaObject::invokeMethod(GetMainWndInstance(), "CheckStateTimer"); });
+    EXPECT_TRUE(UIManager_IsInIdle());
+    EXPECT_FALSE(log.Contains("Rebooting"));
 }
 
 TEST_F(NetworkPages, AChangeIsStoredOrElseReportedAndKept)
@@ -89,6 +96,83 @@ TEST_F(NetworkPages, AChangeIsStoredOrElseReportedAndKept)
         Open(page);
         EXPECT_EQ(Rows(), changed) << page;
     }
+}
+
+TEST_F(NetworkPages, EachCheckNamesItsMessageAndField)
+{
+    const QString ipv4 = "Down OK";
+    const QString ipv6 = "Down Down OK Right";
+    const QString router = "Right";
+    const struct
+    {
+        const char* page;
+        QString keys;
+        std::vector<std::pair<QString, QString>> fields; // the last is the one refused
+        QString message;
+    } cases[] = {
+        {"CDlgWanPortOption", ipv4 + " Right", {{"PPPoE User", " "}}, "PPPoEUser is invalid!"},
+        {"CDlgWanPortOption",
+         ipv4 + " Right",
+         {{"PPPoE User", "me"}, {"PPPoE PWD", "a&b"}},
+         "PPPoE Password is invalid!"},
+        {"CDlgWanPortOption",
+         ipv4 + " Left",
+         {{"2.IP", "10.0.0.2"}, {"Subnet Mask", "255.0.0.0"}, {"Gateway", "10.0.0.256"}},
+         "Gateway is invalid!"},
+        {"CDlgWanPortOption",
+         ipv4 + " Left",
+         {{"2.IP", "10.0.0.2"}, {"Subnet Mask", "255.0.0.0"}, {"Gateway", "10.0.0.1"}, {"Pri.DNS", "dns"}},
+         "Pri.DNS is invalid!"},
+        {"CDlgWanPortOption",
+         ipv4 + " Left",
+         {{"2.IP", "10.0.0.2"}, {"Subnet Mask", "255.0.0.0"}, {"Gateway", "10.0.0.1"}, {"Sec.DNS", "dns"}},
+         "Sec.DNS is invalid!"},
+        {"CDlgWanPortOption", ipv6, {{"2.IP", "10.0.0.2"}}, "IP address is invalid!"},
+        {"CDlgWanPortOption", ipv6, {{"2.IP", "fd00::2"}, {"IPv6 IP Prefix", "129"}}, "IPv6 prefix is invalid!"},
+        {"CDlgWanPortOption",
+         ipv6,
+         {{"2.IP", "fd00::2"}, {"IPv6 IP Prefix", "64"}, {"Gateway", "fd00::g"}},
+         "Gateway is invalid!"},
+        {"OpenSubPage(network_vlan_wan)", "", {{"VID Number", ""}}, "VID nubmer is invalid!"},
+        {"OpenSubPage(network_vlan_wan)", "", {{"VID Number", "0"}}, "VID number should be 1-4094!"},
+        {"OpenSubPage(network_vlan_wan)", "", {{"Priority", "x"}}, "Priority is invalid!"},
+        {"OpenSubPage(network_vlan_wan)", "", {{"Priority", "8"}}, "Priority should be 0-7!"},
+        {"CDlgNetworkX_Mode", "Right", {{"Identity", "a&b"}}, "Identity is invalid!"},
+        {"CDlgNetworkX_Mode", "Right", {{"3.Password", "a&b"}}, "Password is invalid!"},
+        {"CDlgNetworkRouter", "", {{"1.IP", " "}}, "Invalid IP Address!"},
+        {"CDlgNetworkRouter", "", {{"Subnet Mask", "255.255.255.255"}}, "Invalid Subnet Mask!"},
+        {"CDlgNetworkDHCPServer", "", {{"Start IP", ""}}, "Invalid DHCP Start IP Address!"},
+        {"CDlgNetworkPCPort", router, {{"2.IP", "256.1.1.1"}}, "Invalid IP Address!"},
+        {"CDlgNetworkPCPort", router, {{"Subnet Mask", "0.0.0.0"}}, "Invalid Subnet Mask!"},
+        {"CDlgNetworkWebServer", "", {{"Http Port", "0"}}, "Http port should be 1-65535!"},
+    };
+    const test::WriteCounter writes;
+    for (const auto& [page, keys, fields, message] : cases) {
+        Open(page);
+        if (!keys.isEmpty())
+            Keys(keys);
+        for (const auto& [label, text] : fields)
+            Fill(label, text);
+        ExpectRefusal(message, fields.back().first);
+    }
+    EXPECT_EQ(writes.Count(), 0);
+    EXPECT_FALSE(RebootPending());
+}
+
+TEST_F(NetworkPages, ThePcPortRefusesInEnglishWhereTheRouterTranslates)
+{
+    test::Set("LanguageGuiLang", "German");
+    Restart();
+    Open("CDlgNetworkRouter");
+    Fill("1.IP", "");
+    ExpectRefusal("Ungültige IP-Adresse!", "1.IP");
+    Open("CDlgNetworkPCPort");
+    Keys("Right");
+    Fill("2.IP", "");
+    ExpectRefusal("Invalid IP Address!", "2.IP");
+    Fill("2.IP", "10.0.0.1");
+    Fill("Subnetzmaske", "0.0.0.0");
+    ExpectRefusal("Invalid Subnet Mask!", "Subnetzmaske");
 }
 
 TEST_F(NetworkPages, VlanKeepsTheOtherPortAndGivesWayToPppoe)
@@ -134,6 +218,22 @@ TEST_F(NetworkPages, TheRouterPageFollowsItsDhcpServerAndSwitchesTheMode)
     EXPECT_EQ(sim::Store().GetInt("Network.PcPortMode"), 1);
 }
 
+TEST_F(NetworkPages, TheRouterAddressesStartWithDigitsAtEachLoad)
+{
+    Open("CDlgNetworkRouter");
+    EXPECT_EQ(Screen().softkeys.value(1), "123");
+    Keys("F2");
+    EXPECT_EQ(Screen().softkeys.value(1), "abc");
+    Keys("Down Down OK Cancel");
+    EXPECT_EQ(Page(), "CDlgNetworkRouter");
+    Select("1.IP");
+    EXPECT_EQ(Screen().softkeys.value(1), "123");
+
+    Open("CDlgNetworkPCPort");
+    Keys("Right Down");
+    EXPECT_EQ(Screen().softkeys.value(1), "2aB");
+}
+
 TEST_F(NetworkPages, VpnNeedsItsFileAndTheWebServerItsPorts)
 {
     Open("CDlgNetwork_VPN");
@@ -155,4 +255,15 @@ TEST_F(NetworkPages, TouchOpensChangesAndSavesAPage)
     EXPECT_EQ(Page(), "");
     EXPECT_EQ(sim::Store().GetInt("Network.Vlan.WanEnabled"), 1);
     EXPECT_TRUE(RebootPending());
+
+    Open("CDlgNetworkWebServer");
+    Tap(600, 87);  // the "Http" choice opens its list
+    Tap(250, 206); // "Disabled"
+    Tap(512, 312); // OK
+    Tap(600, 133); // the "Http Port" field
+    Type("8080");
+    Tap(580, 435);
+    Restart();
+    Open("CDlgNetworkWebServer");
+    EXPECT_EQ(Rows().mid(0, 2), QStringList({"1.Http=Disabled", "2.Http Port=8080"}));
 }

@@ -85,6 +85,32 @@ TEST_F(DeviceCertificate, CountsWhenAKnownAuthorityIssuedItToThisPhone)
     EXPECT_EQ(StatusWith(Issue(QByteArray(MAC).toUpper(), m_device, m_authority)), "Factory Installed");
 }
 
+TEST_F(DeviceCertificate, LogsWhatItReadAndWhyItFailed)
+{
+    {
+        const test::LogCapture log;
+        EXPECT_EQ(Status(), "Not Installed");
+        EXPECT_TRUE(log.Contains("dl_cert_verify  Error -1: the file is missing")) << log.Text();
+    }
+    {
+        const test::LogCapture log;
+        EXPECT_EQ(StatusWith(Issue(QByteArray(MAC).toUpper(), m_device, m_authority)), "Factory Installed");
+        for (const char* line : {"issued_to = 02005E100001\n", "issued_by = Factory\n", "strInfo = 02005e100001\n",
+                                 "strMac = 02005e100001\n", "GetDeviceCertStatus end\n"})
+            EXPECT_TRUE(log.Contains(line)) << line;
+    }
+    {
+        const test::LogCapture log;
+        EXPECT_EQ(StatusWith(Issue("02005e100002", m_device, m_authority)), "Not Installed");
+        EXPECT_TRUE(log.Contains("strInfo = 02005e100002"));
+        EXPECT_FALSE(log.Contains("dl_cert_verify"));
+        EXPECT_FALSE(log.Contains("GetDeviceCertStatus end"));
+    }
+    const test::LogCapture log;
+    EXPECT_EQ(StatusWith(Issue(MAC, m_device, NewKey())), "Not Installed");
+    EXPECT_TRUE(log.Contains("dl_cert_verify  Error ")) << log.Text();
+}
+
 TEST_F(DeviceCertificate, AnyOtherIsNotInstalled)
 {
     const std::pair<const char*, QByteArray> cases[] = {

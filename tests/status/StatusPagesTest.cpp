@@ -1,6 +1,5 @@
 #include "platform/Status.h"
 #include "platform/SubPage.h"
-#include "platform/Users.h"
 #include "platform/WindowStack.h"
 #include "tests/support/PhoneTest.h"
 
@@ -117,22 +116,26 @@ TEST_F(StatusPages, AccountsAreReadAnewAtEachUpdate)
     EXPECT_EQ(page->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly).size(), labels);
 }
 
-TEST_F(StatusPages, AnAccountLinkAsksForItsAccountsPage)
+TEST_F(StatusPages, AnAccountLinkOpensItsAccountsPage)
 {
-    Open("status_account_links");
-    CDlgBaseSubPage* page = PageOf("CDlgStatusAccounts");
-    ASSERT_TRUE(page);
-    // The shell logs what it refuses to open.
-    ASSERT_TRUE(Setting_SetUserMode(USER_MODE_USER));
-    const test::LogCapture log;
+    for (const int account : {5, MAX_ACCOUNT_NUM}) {
+        Open("status_account_links");
+        CDlgBaseSubPage* page = PageOf("CDlgStatusAccounts");
+        ASSERT_TRUE(page);
+        page->GetFrameList()->SelectByIndex(-1);
+        EXPECT_TRUE(page->OnAction("enter"));
+        EXPECT_EQ(Page(), "CDlgStatusAccounts");
 
-    page->GetFrameList()->SelectByIndex(-1);
-    page->OnAction("enter");
-    EXPECT_FALSE(log.Contains("account_"));
-
-    page->GetFrameList()->SelectByIndex(MAX_ACCOUNT_NUM - 1);
-    Keys("OK");
-    EXPECT_TRUE(log.Contains("OpenSubPage(account_16)"));
+        page->GetFrameList()->SelectByIndex(account - 1);
+        Keys("OK");
+        EXPECT_EQ(Page(), "CDlgAccount");
+        EXPECT_EQ(Screen().title, QString("Account %1").arg(account));
+    }
+    Open("OpenSubPage(status_accounts)");
+    ASSERT_EQ(Page(), "CDlgStatusAccounts");
+    Keys("Down OK");
+    EXPECT_EQ(Page(), "CDlgStatusAccounts");
+    EXPECT_TRUE(SelectedLabel().startsWith("2."));
 }
 
 } // namespace

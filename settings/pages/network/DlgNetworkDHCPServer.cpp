@@ -2,7 +2,7 @@
 
 #include "UICommon/UIKernel/LanguageHelper.h"
 
-CDlgNetworkDHCPServer::CDlgNetworkDHCPServer(QWidget* parent) : CRouterRecordPage(parent)
+CDlgNetworkDHCPServer::CDlgNetworkDHCPServer(QWidget* parent) : CRouterRecordPage(parent, "123")
 {
     InitData();
 }

@@ -6,7 +6,8 @@ namespace {
 constexpr char REFRESH_SOFTKEY[] = "Refresh_Softkey";
 }
 
-CDlgNetworkPCPort::CDlgNetworkPCPort(QWidget* parent) : CRouterForm(parent, "2aB")
+// Its address edits keep the input method that the user chose last, from the first of their list on.
+CDlgNetworkPCPort::CDlgNetworkPCPort(QWidget* parent) : CRouterForm(parent, nullptr)
 {
     InitData();
 }
@@ -43,7 +44,9 @@ bool CDlgNetworkPCPort::IsInputDataValid(InputDataErrorInfo& info)
 {
     if (ChosenMode() != PC_PORT_ROUTER || CRouterForm::IsInputDataValid(info))
         return true;
-    info.message = CLanguageHelper().ParseLangText(info.message); // With no language loaded, it stays English.
+    // This page gives its two messages in English whatever the language. With no language loaded, the text stays so.
+    info.message = CLanguageHelper().ParseLangText(info.message);
+    info.asWritten = true;
     return false;
 }
 

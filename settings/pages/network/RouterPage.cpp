@@ -9,20 +9,25 @@ namespace {
 constexpr int ROUTER_NOTE_MS = 1000;
 }
 
-CRouterRecordPage::CRouterRecordPage(QWidget* parent) : CNetworkPage(parent)
+CRouterRecordPage::CRouterRecordPage(QWidget* parent, const char* loadInputMethod)
+    : CNetworkPage(parent), m_pszLoadInputMethod(loadInputMethod)
 {
     m_iNoteMs = ROUTER_NOTE_MS;
 }
 
-QLineEdit* CRouterRecordPage::CreateAddress(std::string NetworkRouterData::*member, const char* firstInputMethod)
+QLineEdit* CRouterRecordPage::CreateAddress(std::string NetworkRouterData::*member)
 {
     QLineEdit* edit = PageRows(this).CreateEdit(EDIT_IPV4, TEXT_INPUT_METHODS);
-    qSetCurrentIME(edit, firstInputMethod);
+    m_addresses.push_back(edit);
     return BindTrimmed(member, edit);
 }
 
 bool CRouterRecordPage::LoadPageData()
 {
+    if (m_pszLoadInputMethod) {
+        for (QLineEdit* edit : m_addresses)
+            qSetCurrentIME(edit, m_pszLoadInputMethod);
+    }
     if (CNetworkPage::LoadPageData())
         return true;
     ShowNote("Load Config Data Failed!", m_iNoteMs);
@@ -49,9 +54,9 @@ bool CRouterRecordPage::SavePageData()
     return ReadForComparison(stored) && SaveOver(stored);
 }
 
-CRouterForm::CRouterForm(QWidget* parent, const char* firstInputMethod)
-    : CRouterRecordPage(parent), m_pAddress(CreateAddress(&NetworkRouterData::address, firstInputMethod)),
-      m_pMask(CreateAddress(&NetworkRouterData::mask, firstInputMethod)), m_pDhcpState(PageRows(this).CreateLabel())
+CRouterForm::CRouterForm(QWidget* parent, const char* loadInputMethod)
+    : CRouterRecordPage(parent, loadInputMethod), m_pAddress(CreateAddress(&NetworkRouterData::address)),
+      m_pMask(CreateAddress(&NetworkRouterData::mask)), m_pDhcpState(PageRows(this).CreateLabel())
 {
     m_pDhcpState->setText(TranslateText("Disabled"));
     Display([this](const NetworkRouterData& record) {

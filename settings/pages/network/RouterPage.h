@@ -6,25 +6,30 @@
 class CRouterRecordPage : public CNetworkPage<NetworkRouterData>
 {
 public:
-    explicit CRouterRecordPage(QWidget* parent);
+    // The address edits take that input method at each load; with null they keep the one last chosen.
+    CRouterRecordPage(QWidget* parent, const char* loadInputMethod);
 
     bool LoadPageData() override;
     bool IsStatusChanged() override;
     bool SavePageData() override;
 
 protected:
-    QLineEdit* CreateAddress(std::string NetworkRouterData::*member, const char* firstInputMethod = "123");
+    QLineEdit* CreateAddress(std::string NetworkRouterData::*member);
     // Says so when it fails.
     bool ReadForComparison(NetworkRouterData& stored) const;
     bool ReadRecord(NetworkRouterData& record) const override { return Network().GetRouterData(&record); }
     bool WriteRecord(const NetworkRouterData& record) override { return Network().SetRouterData(&record); }
+
+private:
+    const char* const m_pszLoadInputMethod;
+    std::vector<QLineEdit*> m_addresses;
 };
 
 // The router's address and mask, and the link to its DHCP server. It is reloaded when the user comes back to it.
 class CRouterForm : public CRouterRecordPage
 {
 public:
-    CRouterForm(QWidget* parent, const char* firstInputMethod);
+    CRouterForm(QWidget* parent, const char* loadInputMethod);
 
     bool IsInputDataValid(InputDataErrorInfo& info) override;
     bool OnAction(const QString& action) override;
