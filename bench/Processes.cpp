@@ -32,9 +32,11 @@ double HighWaterMark(pid_t process)
 bench::Process RunOnce(const QStringList& arguments)
 {
     std::vector<QByteArray> bytes;
+    bytes.reserve(arguments.size());
     for (const QString& argument : arguments)
         bytes.push_back(argument.toLocal8Bit());
     std::vector<char*> argv;
+    argv.reserve(bytes.size() + 1);
     for (QByteArray& argument : bytes)
         argv.push_back(argument.data());
     argv.push_back(nullptr);

@@ -350,6 +350,38 @@ std::vector<char*> WithDefaultRepetitions(int argc, char** argv)
     return arguments;
 }
 
+// Registers the timed figures, over the slowest page, its bare copy, the on code's edit and two language files of
+// different sizes.
+void RegisterBenchmarks(const std::string& slowest, const std::vector<bench::WidgetCopy>& copies,
+                        const bench::WidgetCopy& onCode)
+{
+    const QString small = "/config/language/lang-Small.txt";
+    const QString large = "/config/language/lang-Large.txt";
+    for (const auto& [file, pairs] :
+         {std::pair(small, LANGUAGE_PAIRS), std::pair(large, LANGUAGE_PAIRS * LANGUAGE_FACTOR)}) {
+        QFile out(MapPhonePath(file));
+        QDir().mkpath(QFileInfo(out).path());
+        out.open(QIODevice::WriteOnly);
+        out.write(LanguageFile(pairs));
+    }
+
+    const auto microseconds = [](benchmark::internal::Benchmark* benchmark) {
+        benchmark->Unit(benchmark::kMicrosecond);
+    };
+    microseconds(benchmark::RegisterBenchmark("page/slowest", PageOpenAndPaint, slowest));
+    microseconds(benchmark::RegisterBenchmark("page/bare copy", BareCopyOfPage, copies, bench::FloorStyle::QT));
+    microseconds(benchmark::RegisterBenchmark("page/bare copy, phone's style", BareCopyOfPage, copies,
+                                              bench::FloorStyle::PHONE));
+    microseconds(benchmark::RegisterBenchmark("key/digit", PhoneKeyPress, int(Qt::Key_2)));
+    microseconds(benchmark::RegisterBenchmark("key/move", PhoneKeyPress, int(Qt::Key_Down)));
+    microseconds(
+        benchmark::RegisterBenchmark("key/bare line edit", BareLineEditKeyPress, onCode, bench::FloorStyle::QT));
+    microseconds(benchmark::RegisterBenchmark("key/bare line edit, phone's style", BareLineEditKeyPress, onCode,
+                                              bench::FloorStyle::PHONE));
+    microseconds(benchmark::RegisterBenchmark("language/pairs", LoadLanguage, small));
+    microseconds(benchmark::RegisterBenchmark("language/10 x the pairs", LoadLanguage, large));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -377,31 +409,7 @@ int main(int argc, char** argv)
     ToIdle();
     const bench::WidgetCopy onCode = OnCodeEdit();
 
-    const QString small = "/config/language/lang-Small.txt";
-    const QString large = "/config/language/lang-Large.txt";
-    for (const auto& [file, pairs] :
-         {std::pair(small, LANGUAGE_PAIRS), std::pair(large, LANGUAGE_PAIRS * LANGUAGE_FACTOR)}) {
-        QFile out(MapPhonePath(file));
-        QDir().mkpath(QFileInfo(out).path());
-        out.open(QIODevice::WriteOnly);
-        out.write(LanguageFile(pairs));
-    }
-
-    const auto microseconds = [](benchmark::internal::Benchmark* benchmark) {
-        benchmark->Unit(benchmark::kMicrosecond);
-    };
-    microseconds(benchmark::RegisterBenchmark("page/slowest", PageOpenAndPaint, slowest));
-    microseconds(benchmark::RegisterBenchmark("page/bare copy", BareCopyOfPage, copies, bench::FloorStyle::QT));
-    microseconds(benchmark::RegisterBenchmark("page/bare copy, phone's style", BareCopyOfPage, copies,
-                                              bench::FloorStyle::PHONE));
-    microseconds(benchmark::RegisterBenchmark("key/digit", PhoneKeyPress, int(Qt::Key_2)));
-    microseconds(benchmark::RegisterBenchmark("key/move", PhoneKeyPress, int(Qt::Key_Down)));
-    microseconds(
-        benchmark::RegisterBenchmark("key/bare line edit", BareLineEditKeyPress, onCode, bench::FloorStyle::QT));
-    microseconds(benchmark::RegisterBenchmark("key/bare line edit, phone's style", BareLineEditKeyPress, onCode,
-                                              bench::FloorStyle::PHONE));
-    microseconds(benchmark::RegisterBenchmark("language/pairs", LoadLanguage, small));
-    microseconds(benchmark::RegisterBenchmark("language/10 x the pairs", LoadLanguage, large));
+    RegisterBenchmarks(slowest, copies, onCode);
     CollectingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 

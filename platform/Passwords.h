@@ -17,7 +17,7 @@ class CSetPasswordController : public Singleton<CSetPasswordController>
 {
 public:
     // False, with nothing changed, unless the current password is the user's.
-    [[nodiscard]] bool SetPassword(std::string user, const PasswordData& data) const;
+    [[nodiscard]] bool SetPassword(const std::string& user, const PasswordData& data) const;
 };
 
 } // namespace NS_SETTING

@@ -97,6 +97,7 @@ private:
     void ResizeBuffer(int nAllocCount)
     {
         void* pBuffer = m_aT;
+        // NOLINTNEXTLINE(bugprone-sizeof-expression): the elements may be pointers, and then a pointer is their size.
         base_alloc_buffer(pBuffer, m_nAllocCount, nAllocCount, sizeof(T));
         m_aT = static_cast<T*>(pBuffer);
     }

@@ -140,7 +140,8 @@ chReferenceStringT<T>::chReferenceStringT(const T& ch, int nRepeat)
 template <class T>
 chReferenceStringT<T>& chReferenceStringT<T>::operator=(const chReferenceStringT& other) noexcept
 {
-    CopyFromObject(other);
+    if (this != &other)
+        CopyFromObject(other);
     return *this;
 }
 

@@ -11,6 +11,7 @@
 #include "settings/pages/common/VoiceMailNumber.h"
 
 #include <QPointer>
+#include <QVariant>
 
 namespace {
 

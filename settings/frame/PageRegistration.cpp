@@ -77,95 +77,37 @@
 namespace {
 
 template <typename Page>
-void Register()
+void RegisterPage()
 {
     static_assert(QtPrivate::HasQ_OBJECT_Macro<Page>::Value, "A page is known by its meta object's class name");
     CDialogFactory::RegisterDialog(Page::staticMetaObject.className(), &CreateInstance<Page>);
+}
+
+// Registers the pages in the order given.
+template <typename... Pages>
+void Register()
+{
+    (RegisterPage<Pages>(), ...);
 }
 
 } // namespace
 
 void SettingUI_RegisterDlgClass()
 {
-    Register<CDlgUnlockPIN>();
-    Register<CDlgAlwaysForward>();
-    Register<CDlgLanguage>();
-    Register<CDlgDisplayWallpaper>();
-    Register<CDlgDNDCustom>();
-    Register<CDlgDoNotDisturb>();
-    Register<CDlgAccount>();
-    Register<CDlgBusyForward>();
-    Register<CDlgNoAnswerForward>();
-    Register<CDlgCustomForward>();
-    Register<CDlgCustomForwardOption>();
-    Register<CDlgAnonymousCall>();
-    Register<CDlgDateTimeGeneral>();
-    Register<CDlgAutoAnswer>();
-    Register<CDlgIntercom>();
-    Register<CDlgCallWaiting>();
-    Register<CDlgHotline>();
-    Register<CDlgAutoRedial>();
-    Register<CDlgDefaultAccount>();
-    Register<CDlgGeneral>();
-    Register<CDlgCallCompletion>();
-    Register<CDlgDisplayGeneral>();
-    Register<CDlgSoundGeneral>();
-    Register<CDlgRingtone>();
-    Register<CDlgDHCPTime>();
-    Register<CDlgDateTimeFormat>();
-    Register<CDlgRemoteOfficeNew>();
-    Register<CDlgCallControl>();
-    Register<CDlgMyStatus>();
-    Register<CDlgStatusGeneral>();
-    Register<CDlgIPModeStatus>();
-    Register<CDlgStatusPhone>();
-    Register<CDlgStatusAccounts>();
-    Register<CDlgStatusNetwork>();
-    Register<CDlgAWLineSelect>();
-    Register<CDlgHNLineSelect>();
-    Register<CDlgARLineSelect>();
-    Register<CDlgROLineSelect>();
-    Register<CDlgSRPLineSelect>();
-    Register<CDlgMobility>();
-    Register<CDlgMobilityLineSelect>();
-    Register<CDlgGroupNightFWD>();
-    Register<CDlgGroupNightFWDLineSelect>();
-    Register<CDlgAnyWhereLocationList>();
-    Register<CDlgAnyWhereLocationNew>();
-    Register<CDlgAnyWhereLocationEdit>();
-    Register<CDlgBluetoothMenu>();
-    Register<CDlgBluetoothDetail>();
-    Register<CDlgBluetoothDeviceList>();
-    Register<CDlgSimultaneousRingNumbers>();
-    Register<CDlgSimultaneousRingNew>();
-    Register<CDlgACDInitialState>();
-    Register<CDlgACDStatusSelect>();
-    Register<CDlgACDUnavailableReason>();
-    Register<CDlgACDEscalateTo>();
-    Register<CDlgACDDispositionCode>();
-    Register<CDlgHotelingLogin>();
-    Register<CDlgContrast>();
-    Register<CDlgKeyGuardLock>();
-    Register<CDlgWanPortOption>();
-    Register<CDlgNetworkWANPort>();
-    Register<CDlgNetwork_VPN>();
-    Register<CDlgNetworkX_Mode>();
-    Register<CDlgNetworkWebServer>();
-    Register<CDlgNetwork_VLAN>();
-    Register<CDlgNetworkRouter>();
-    Register<CDlgNetworkDHCPServer>();
-    Register<CDlgSetPassword>();
-    Register<CDlgSetAESKey>();
-    Register<CDlgAutoProvision>();
-    Register<CDlgFWDInternational>();
-    Register<CDlgResetToFactory>();
-    Register<CDlgRebootPage>();
-    Register<CDlgAskPassword>();
-    Register<CDlgViewVoiceMail>();
-    Register<CDlgSetVoiceMail>();
-    Register<CDlgDsskeyFrame>();
-    Register<CDlgDssKey>();
-    Register<CDlgHotDeskBase>();
-    Register<CDlgAuthority>();
-    Register<CDlgAutoPCodeAuthorized>();
+    Register<CDlgUnlockPIN, CDlgAlwaysForward, CDlgLanguage, CDlgDisplayWallpaper, CDlgDNDCustom, CDlgDoNotDisturb,
+             CDlgAccount, CDlgBusyForward, CDlgNoAnswerForward, CDlgCustomForward, CDlgCustomForwardOption,
+             CDlgAnonymousCall, CDlgDateTimeGeneral, CDlgAutoAnswer, CDlgIntercom, CDlgCallWaiting, CDlgHotline,
+             CDlgAutoRedial, CDlgDefaultAccount, CDlgGeneral, CDlgCallCompletion, CDlgDisplayGeneral, CDlgSoundGeneral,
+             CDlgRingtone, CDlgDHCPTime, CDlgDateTimeFormat, CDlgRemoteOfficeNew, CDlgCallControl, CDlgMyStatus,
+             CDlgStatusGeneral, CDlgIPModeStatus, CDlgStatusPhone, CDlgStatusAccounts, CDlgStatusNetwork,
+             CDlgAWLineSelect, CDlgHNLineSelect, CDlgARLineSelect, CDlgROLineSelect, CDlgSRPLineSelect, CDlgMobility,
+             CDlgMobilityLineSelect, CDlgGroupNightFWD, CDlgGroupNightFWDLineSelect, CDlgAnyWhereLocationList,
+             CDlgAnyWhereLocationNew, CDlgAnyWhereLocationEdit, CDlgBluetoothMenu, CDlgBluetoothDetail,
+             CDlgBluetoothDeviceList, CDlgSimultaneousRingNumbers, CDlgSimultaneousRingNew, CDlgACDInitialState,
+             CDlgACDStatusSelect, CDlgACDUnavailableReason, CDlgACDEscalateTo, CDlgACDDispositionCode,
+             CDlgHotelingLogin, CDlgContrast, CDlgKeyGuardLock, CDlgWanPortOption, CDlgNetworkWANPort, CDlgNetwork_VPN,
+             CDlgNetworkX_Mode, CDlgNetworkWebServer, CDlgNetwork_VLAN, CDlgNetworkRouter, CDlgNetworkDHCPServer,
+             CDlgSetPassword, CDlgSetAESKey, CDlgAutoProvision, CDlgFWDInternational, CDlgResetToFactory,
+             CDlgRebootPage, CDlgAskPassword, CDlgViewVoiceMail, CDlgSetVoiceMail, CDlgDsskeyFrame, CDlgDssKey,
+             CDlgHotDeskBase, CDlgAuthority, CDlgAutoPCodeAuthorized>();
 }

@@ -61,7 +61,7 @@ void Fail(ANYWHERE_ACTION action, unsigned error)
 
 // Sends a request of the current account. `serve` does what the server does, with the server's locations, and
 // returns the message to post, or 0 after it has reported a failure itself.
-bool Send(ANYWHERE_ACTION action, std::function<unsigned(Locations& server, Cache& cache)> serve)
+bool Send(ANYWHERE_ACTION action, const std::function<unsigned(Locations& server, Cache& cache)>& serve)
 {
     const int accountId = g_lineId;
     const std::string name = sim::JoinKey(SERVICE, std::to_string(++g_lastSerial));

@@ -151,8 +151,9 @@ IMAGE_TYPE CommonUnits_GetImageType(const std::string& path)
     QFile file(MapPhonePath(QString::fromStdString(path)));
     if (!file.open(QIODevice::ReadOnly))
         return IMAGE_TYPE_NONE;
-    const QByteArray head = file.read(8);
-    if (head.startsWith("\x89PNG\r\n\x1a\n"))
+    const QByteArray pngSignature("\x89PNG\r\n\x1a\n"); // the longest of the three
+    const QByteArray head = file.read(pngSignature.size());
+    if (head.startsWith(pngSignature))
         return IMAGE_TYPE_PNG;
     if (head.startsWith("\xff\xd8\xff"))
         return IMAGE_TYPE_JPEG;

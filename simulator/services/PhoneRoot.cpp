@@ -63,7 +63,8 @@ QString sim::RootFolder()
 QString MapPhonePath(const QString& phonePath)
 {
     QString path = QDir::cleanPath('/' + phonePath);
-    while (path == "/.." || path.startsWith("/../")) // As on the phone, the root is its own parent.
-        path.remove(0, 3);
+    const QString parent = "/..";
+    while (path == parent || path.startsWith(parent + '/')) // As on the phone, the root is its own parent.
+        path.remove(0, parent.size());
     return g_root + path;
 }

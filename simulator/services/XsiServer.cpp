@@ -40,15 +40,15 @@ std::string sim::XsiServerPasswordKey(int accountId)
     return JoinKey(XsiServerGroup(accountId), "Password");
 }
 
-bool sim::SendXsiRequest(const std::string& name, int accountId, unsigned failedId, std::function<void()> succeed)
+bool sim::SendXsiRequest(const std::string& name, int accountId, unsigned failedId,
+                         const std::function<void()>& succeed)
 {
     return SendXsiRequest(
-        name, accountId, [failedId, accountId](unsigned code) { PostMessage(failedId, code, accountId); },
-        std::move(succeed));
+        name, accountId, [failedId, accountId](unsigned code) { PostMessage(failedId, code, accountId); }, succeed);
 }
 
-bool sim::SendXsiRequest(const std::string& name, int accountId, std::function<void(unsigned code)> fail,
-                         std::function<void()> succeed)
+bool sim::SendXsiRequest(const std::string& name, int accountId, const std::function<void(unsigned code)>& fail,
+                         const std::function<void()>& succeed)
 {
     const bool hasXsi = BWCallControl_IsAccountXSIEnable(accountId) != 0;
     // The password goes out with the request, so a later change does not concern it.

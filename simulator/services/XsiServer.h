@@ -26,11 +26,11 @@ std::string XsiServerGroup(int accountId);
 
 // Sends a request of the named service for the account. `succeed` runs when the server has carried it out; every
 // failure posts `failedId` with the code and the account. False when it could not be sent.
-bool SendXsiRequest(const std::string& name, int accountId, unsigned failedId, std::function<void()> succeed);
+bool SendXsiRequest(const std::string& name, int accountId, unsigned failedId, const std::function<void()>& succeed);
 // The same for a service whose failure message is laid out otherwise: `fail` is given each failure code instead, also
 // XSI_UNAVAILABLE when the request could not be sent.
-bool SendXsiRequest(const std::string& name, int accountId, std::function<void(unsigned code)> fail,
-                    std::function<void()> succeed);
+bool SendXsiRequest(const std::string& name, int accountId, const std::function<void(unsigned code)>& fail,
+                    const std::function<void()>& succeed);
 
 // Drops the pending requests of a service, or of all of them for "".
 void CancelXsiRequests(const std::string& service = {});

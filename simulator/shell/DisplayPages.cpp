@@ -52,7 +52,7 @@ protected:
         if (!parentWidget()->hasFocus())
             return;
         QPainter painter(this);
-        sim::DrawPanel(painter, rect(), Qt::transparent, sim::ACCENT, 3);
+        sim::DrawFocusRing(painter, rect());
     }
 };
 

@@ -1,9 +1,9 @@
-// The window behind the "Dss Key" button: the line keys that the two columns have no room for.
+#include "simulator/shell/DsskeyScreen.h"
+
 #include "UICommon/ImageManager/ImageManager.h"
 #include "UICommon/UIKernel/LanguageHelper.h"
 #include "platform/DsskeyWidgets.h"
 #include "platform/Keypad.h"
-#include "settings/frame/BaseDialog.h"
 #include "simulator/shell/PageHooks.h"
 
 #include <QKeyEvent>
@@ -17,49 +17,34 @@ constexpr QRect RECT_KEYS(161, 7, 478, 340);
 constexpr QSize KEY_SIZE(156, 55);
 constexpr QSize KEY_STEP(161, 57);
 
+const sim::WindowClass g_class("CDlgDsskeyUI", [] { return new CDlgDsskeyUI; });
+
 } // namespace
 
-class CDlgDsskeyUI : public CBaseDialog
+CDlgDsskeyUI::CDlgDsskeyUI() : CBaseDialog(nullptr)
 {
-    Q_OBJECT
-public:
-    CDlgDsskeyUI() : CBaseDialog(nullptr)
-    {
-        m_eWindowType = WT_DSSKEY;
-        m_strTitle = TranslateText("Dss Key");
+    m_eWindowType = WT_DSSKEY;
+    m_strTitle = TranslateText("Dss Key");
 
-        auto* frame = new qDsskeyFrame(this);
-        frame->setGeometry(RECT_KEYS);
-        for (int place = 0; place < KEY_COUNT; ++place) {
-            auto* button = new qDsskeyButton(FIRST_KEY + place, frame);
-            button->m_strNormalPic = ThemePath("common/dss/dss_btn_normal.png");
-            button->m_strPressedPic = ThemePath("common/dss/dss_btn_enable.png");
-            button->setGeometry(
-                QRect(QPoint(place / ROWS * KEY_STEP.width(), place % ROWS * KEY_STEP.height()), KEY_SIZE));
-            frame->AddDsskeyBtn(button);
-        }
-        frame->SetBtnClickAction(new CDsskeyFeatureAction);
-        frame->SetBtnLongPressAction(new CDsskeyLongClickAction);
-        frame->SetDataDelegate(new CDsskeyDataDelegateBase);
-        setMask(RECT_KEYS); // The columns beside it stay within reach.
+    auto* frame = new qDsskeyFrame(this);
+    frame->setGeometry(RECT_KEYS);
+    for (int place = 0; place < KEY_COUNT; ++place) {
+        auto* button = new qDsskeyButton(FIRST_KEY + place, frame);
+        button->m_strNormalPic = ThemePath("common/dss/dss_btn_normal.png");
+        button->m_strPressedPic = ThemePath("common/dss/dss_btn_enable.png");
+        button->setGeometry(QRect(QPoint(place / ROWS * KEY_STEP.width(), place % ROWS * KEY_STEP.height()), KEY_SIZE));
+        frame->AddDsskeyBtn(button);
     }
-
-    void Init() override {}
-    void Uninit() override {}
-    bool IsShowSoftkey() override { return false; }
-    bool IsShowDsskey(bool& expanded) override { return expanded = true; }
-
-    bool eventFilter(QObject* /*target*/, QEvent* event) override
-    {
-        const bool cancel = event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == KEY_CANCEL;
-        if (cancel)
-            OnBackButtonClick();
-        return cancel;
-    }
-};
-
-namespace {
-const sim::WindowClass g_class("CDlgDsskeyUI", [] { return new CDlgDsskeyUI; });
+    frame->SetBtnClickAction(new CDsskeyFeatureAction);
+    frame->SetBtnLongPressAction(new CDsskeyLongClickAction);
+    frame->SetDataDelegate(new CDsskeyDataDelegateBase);
+    setMask(RECT_KEYS); // The columns beside it stay within reach.
 }
 
-#include "DsskeyScreen.moc"
+bool CDlgDsskeyUI::eventFilter(QObject* /*target*/, QEvent* event)
+{
+    const bool cancel = event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == KEY_CANCEL;
+    if (cancel)
+        OnBackButtonClick();
+    return cancel;
+}

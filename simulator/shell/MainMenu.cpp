@@ -102,7 +102,7 @@ void CDlgMenu::paintEvent(QPaintEvent* /*event*/)
         const QRect tile = TileRect(index);
         const sim::MenuEntry& entry = Entries()[index];
         if (index == m_iSelected)
-            sim::DrawPanel(painter, tile, SELECTED_TILE, sim::ACCENT, 2);
+            sim::DrawPanel(painter, tile, SELECTED_TILE, sim::ACCENT, sim::SELECTED_OUTLINE_WIDTH);
         sim::DrawIcon(painter, RECT_ICON.translated(tile.topLeft()), ThemePath("common/mainmenu/" + entry.iconName));
         sim::DrawFittedText(painter, RECT_CAPTION.translated(tile.topLeft()), Qt::AlignCenter,
                             QString::fromStdString(entry.displayText));

@@ -312,6 +312,11 @@ void sim::DrawLargeText(QPainter& painter, const QRect& rect, int alignment, con
     painter.drawPixmap(rect.topLeft(), text);
 }
 
+void sim::DrawFocusRing(QPainter& painter, const QRect& rect)
+{
+    DrawPanel(painter, rect, Qt::transparent, ACCENT, FOCUS_RING_WIDTH);
+}
+
 // Smooth rounded corners are slow to draw, and every row, field and switch has them. So a small panel is drawn once
 // for each look, and its corners are drawn from it at any size. Between them, its edges and its inside are of one
 // colour along their length, and are filled; a panel whose edges blend with what is under it is stretched instead.

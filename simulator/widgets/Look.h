@@ -3,6 +3,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QRect>
+#include <QSize>
+#include <QString>
 
 #include <string>
 
@@ -20,6 +23,10 @@ constexpr QColor MUTED_TEXT(0x66, 0x75, 0x85);
 constexpr QColor WHITE(0xFF, 0xFF, 0xFF);
 
 constexpr int CORNER_RADIUS = 6;
+// The accent outline of the selected tile or the field with the focus.
+constexpr int SELECTED_OUTLINE_WIDTH = 2;
+// The accent ring of a focused button or picture, which has no outline of its own.
+constexpr int FOCUS_RING_WIDTH = 3;
 constexpr QSize EDITOR_SIZE(246, 36);
 
 // The interface font at the given size.
@@ -35,6 +42,8 @@ void DrawLargeText(QPainter& painter, const QRect& rect, int alignment, const QS
 
 // A rounded panel; an invalid outline colour means none.
 void DrawPanel(QPainter& painter, const QRect& rect, const QColor& fill, const QColor& outline = {}, int width = 1);
+// The ring that marks a focused button or picture, drawn over it.
+void DrawFocusRing(QPainter& painter, const QRect& rect);
 
 // Draws a theme picture, given by its full path, stretched over the rectangle. An empty path draws nothing.
 void DrawPicture(QPainter& painter, const QRect& rect, const std::string& path);

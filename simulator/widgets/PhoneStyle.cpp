@@ -3,6 +3,8 @@
 #include "simulator/widgets/Look.h"
 
 #include <QCommonStyle>
+#include <QEvent>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -22,7 +24,7 @@ void DrawField(QPainter& painter, const QStyleOption& option)
     if (!(option.state & QStyle::State_Enabled))
         DrawPanel(painter, option.rect, FIELD_DISABLED, SEPARATOR);
     else if (option.state & QStyle::State_HasFocus)
-        DrawPanel(painter, option.rect, FIELD, ACCENT, 2);
+        DrawPanel(painter, option.rect, FIELD, ACCENT, SELECTED_OUTLINE_WIDTH);
     else
         DrawPanel(painter, option.rect, FIELD, OUTLINE);
 }

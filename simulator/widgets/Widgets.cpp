@@ -128,7 +128,7 @@ void qUIPushButton::PaintPicture(QPainter& painter) const
     if (isDown())
         sim::DrawPicture(painter, rect(), m_strPressedBackground);
     if (hasFocus())
-        sim::DrawPanel(painter, rect(), Qt::transparent, sim::ACCENT, 3);
+        sim::DrawFocusRing(painter, rect());
 }
 
 void qUIPushButton::paintEvent(QPaintEvent* /*event*/)

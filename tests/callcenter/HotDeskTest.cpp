@@ -4,6 +4,8 @@
 #include "simulator/shell/WindowStack.h"
 #include "tests/support/PhoneTest.h"
 
+#include <QLabel>
+
 namespace {
 
 constexpr char HOT_DESK_WINDOW[] = "CDlgHotDeskBase";

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 
 namespace {
 
@@ -31,7 +32,7 @@ protected:
     // A picture of the user's own, which can be deleted.
     static std::string AddUserPicture(const char* name)
     {
-        const std::string path = sim::USER_WALLPAPER_FOLDER + std::string(name);
+        std::string path = sim::USER_WALLPAPER_FOLDER + std::string(name);
         EXPECT_TRUE(QFile::copy(MapPhonePath("/phone/factory/wallpaper/forest.png"),
                                 MapPhonePath(QString::fromStdString(path))));
         return path;

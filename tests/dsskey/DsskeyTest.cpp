@@ -6,6 +6,8 @@
 #include "simulator/shell/WindowStack.h"
 #include "tests/support/PhoneTest.h"
 
+#include <QSet>
+
 namespace {
 
 constexpr char SAVE_FAILED[] = "Save Config Failed, Please Retry!";

@@ -14,7 +14,7 @@ using Ints = std::vector<int>;
 // Also walks the backward links.
 Ints Values(const IntList& list)
 {
-    const Ints values(list.begin(), list.end());
+    Ints values(list.begin(), list.end());
     EXPECT_TRUE(std::equal(values.rbegin(), values.rend(), std::make_reverse_iterator(list.end())));
     EXPECT_EQ(list.size(), static_cast<int>(values.size()));
     return values;

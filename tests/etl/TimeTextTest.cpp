@@ -3,6 +3,7 @@
 #include "tests/support/Services.h"
 
 #include <QDateTime>
+#include <QLocale>
 
 #include <climits>
 

@@ -19,6 +19,7 @@ constexpr unsigned DEFAULT_SEED = 20261229;
 constexpr int EVENTS_REMEMBERED = 40;
 constexpr unsigned IDS_PER_RANGE = 64; // a range may span far more ids than anyone handles
 constexpr int HOME_TRIES = 6;
+constexpr int BOX_PATIENCE_MS = 300;
 
 const char* const KEYS[] = {"0",    "1",     "2",  "3",  "4",      "5",       "6",       "7",        "8",
                             "9",    "*",     "#",  "F1", "F2",     "F3",      "F4",      "Up",       "Down",
@@ -110,8 +111,12 @@ protected:
         for (const char* key : FAULT_KEYS)
             test::Set(key, "");
         ASSERT_TRUE(sim::SetKeypadLocked(false));
-        for (int tries = 0; tries < HOME_TRIES && Screen().window != "CDlgIdleScreen"; ++tries)
+        // A box takes every key, and many boxes end by themselves a moment later, as a person would wait for.
+        for (int tries = 0; tries < HOME_TRIES && Screen().window != "CDlgIdleScreen"; ++tries) {
+            if (!Popup().isEmpty())
+                test::Wait(BOX_PATIENCE_MS);
             Keys(Popup().isEmpty() ? "Home" : "Cancel");
+        }
         ASSERT_EQ(Screen().window, "CDlgIdleScreen") << "after event " << m_count << ": " << Recent().toStdString()
                                                      << "\nthe screen: " << sim::ToJson(Screen()).toStdString();
     }

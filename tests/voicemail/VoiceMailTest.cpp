@@ -4,6 +4,8 @@
 #include "simulator/shell/WindowStack.h"
 #include "tests/support/PhoneTest.h"
 
+#include <QLineEdit>
+
 namespace {
 
 constexpr char SAVE_FAILED[] = "Save Config Failed, Please Retry!";

@@ -2,15 +2,11 @@
 
 #include "UICommon/InputMethod/InputMethod.h"
 #include "settings/pages/common/InputCheck.h"
+#include "settings/pages/common/InputMethods.h"
 
 #include <QKeyEvent>
 
 namespace {
-
-constexpr char NAME_INPUT_METHODS[] = "2aB,123_Dial,abc,ABC,Hebrew";
-constexpr char USER_INPUT_METHODS[] = "123_Dial,abc,ABC,2aB";
-constexpr char PASSWORD_INPUT_METHODS[] = "abc,ABC,Hebrew,2aB,123";
-constexpr char SERVER_INPUT_METHODS[] = "2aB,123,abc,ABC,Hebrew";
 
 bool IsEnabled(const QComboBox* box)
 {
@@ -40,23 +36,23 @@ void CDlgAccount::InitData()
     m_pDisplayName = AddTextRow(rows, {"Display Name", "RegisterDisplayName", &A::displayName, EDIT_ACCOUNT_NAME,
                                        NAME_INPUT_METHODS, EDIT_NAME});
     m_pRegisterName = AddTextRow(rows, {"Register Name", "RegisterName", &A::registerName, EDIT_ACCOUNT_NAME,
-                                        USER_INPUT_METHODS, EDIT_DIAL_NUMBER});
+                                        DIAL_INPUT_METHODS, EDIT_DIAL_NUMBER});
     m_pUserName = AddTextRow(
-        rows, {"User Name", "RegisterUserName", &A::userName, EDIT_DIAL_NUMBER, USER_INPUT_METHODS, EDIT_DIAL_NUMBER});
+        rows, {"User Name", "RegisterUserName", &A::userName, EDIT_DIAL_NUMBER, DIAL_INPUT_METHODS, EDIT_DIAL_NUMBER});
     m_pPassword = AddTextRow(rows, {"Password", "RegisterAccountPassword", &A::password, EDIT_PASSWORD,
-                                    PASSWORD_INPUT_METHODS, EDIT_PASSWORD});
+                                    LOWER_CASE_INPUT_METHODS, EDIT_PASSWORD});
     m_pPassword->setEchoMode(QLineEdit::Password);
     m_pSipServer1 = AddTextRow(rows, {"SIP Server1", "RegisterSipServer", &A::sipServer1, EDIT_SIP_SERVER,
-                                      SERVER_INPUT_METHODS, EDIT_SERVER_NAME});
+                                      TEXT_INPUT_METHODS, EDIT_SERVER_NAME});
     m_pSipServer2 = AddTextRow(rows, {"SIP Server2", "RegisterSipServer", &A::sipServer2, EDIT_SIP_SERVER,
-                                      SERVER_INPUT_METHODS, EDIT_SERVER_NAME});
+                                      TEXT_INPUT_METHODS, EDIT_SERVER_NAME});
     m_pOutboundStatus =
         AddSwitchRow(rows, "Outbound Status", "RegisterEnabledOutboundProxyServer", &A::outboundEnabled);
     m_pOutboundProxy = AddTextRow(rows, {"Outbound Proxy", "RegisterOutboundProxyServer", &A::outboundProxy,
-                                         EDIT_LONG_SERVER_NAME, SERVER_INPUT_METHODS, EDIT_SERVER_NAME});
+                                         EDIT_LONG_SERVER_NAME, TEXT_INPUT_METHODS, EDIT_SERVER_NAME});
     m_pStunStatus = AddSwitchRow(rows, "STUN Status", "RegisterNATTraversal", &A::stunEnabled);
     m_pStunServer = AddTextRow(rows, {"STUN Server", "RegisterSTUNServer", &A::stunServer, EDIT_SERVER_NAME,
-                                      SERVER_INPUT_METHODS, EDIT_SERVER_NAME});
+                                      TEXT_INPUT_METHODS, EDIT_SERVER_NAME});
     rows.Show();
 }
 

@@ -4,6 +4,9 @@
 #include "settings/pages/common/Notes.h"
 #include "settings/pages/common/PageRows.h"
 
+#include <optional>
+#include <string>
+
 using NS_SETTING::CAutoAnswerController;
 
 namespace {

@@ -7,6 +7,7 @@
 #include "platform/VoiceMail.h"
 #include "settings/pages/common/FieldText.h"
 #include "settings/pages/common/InputCheck.h"
+#include "settings/pages/common/InputMethods.h"
 #include "settings/pages/common/Notes.h"
 #include "settings/pages/common/PageRows.h"
 
@@ -27,7 +28,7 @@ void CDlgSetVoiceMail::InitData()
 
     PageRows rows(this);
     for (const VoiceMailConfigData& entry : numbers) {
-        QLineEdit* edit = rows.CreateEdit(EDIT_NAME, "2aB,123,abc,ABC,Hebrew");
+        QLineEdit* edit = rows.CreateEdit(EDIT_NAME, TEXT_INPUT_METHODS);
         qSetCurrentIME(edit, "123");
         LoadFieldText(edit, entry.number);
         edit->setEnabled(!locked);

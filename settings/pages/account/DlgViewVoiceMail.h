@@ -5,6 +5,10 @@
 
 #include "platform/SubPage.h"
 
+#include <vector>
+
+class QLabel;
+
 class CDlgViewVoiceMail : public CDlgBaseSubPage
 {
     Q_OBJECT

@@ -1,9 +1,8 @@
 // The "On Code" and "Off Code" rows: what the phone dials to switch a feature on and off at the server.
 #pragma once
 
+#include "settings/pages/common/InputMethods.h"
 #include "settings/pages/common/PageRows.h"
-
-constexpr char DIAL_INPUT_METHODS[] = "123_Dial,abc,ABC,2aB";
 
 // False with a hosted PBX, which sees to the codes itself.
 bool HasOwnFeatureCodes();

@@ -5,6 +5,8 @@
 
 #include <QComboBox>
 
+#include <algorithm>
+
 qCheckBox* PageRows::CreateSwitch() const
 {
     auto* toggle = new qCheckBox(m_pPage);
@@ -85,4 +87,9 @@ void AddLevels(QComboBox* box, int first, int last)
 {
     for (int level = first; level <= last; ++level)
         box->addItem(QString::number(level), level);
+}
+
+void SelectChoice(QComboBox* box, int value)
+{
+    box->setCurrentIndex(std::max(box->findData(value), 0));
 }

@@ -17,6 +17,8 @@ struct Choice
 
 // Entries for the numbers from `first` to `last`, shown as they are: numbers need no translation.
 void AddLevels(QComboBox* box, int first, int last);
+// Selects the entry that stands for the value, or the first entry when none does.
+void SelectChoice(QComboBox* box, int value);
 
 class PageRows
 {

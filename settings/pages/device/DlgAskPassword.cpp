@@ -2,6 +2,7 @@
 
 #include "UICommon/UIKernel/LanguageHelper.h"
 #include "settings/pages/common/InputCheck.h"
+#include "settings/pages/common/InputMethods.h"
 #include "settings/pages/common/PageRows.h"
 
 CDlgAskPassword::CDlgAskPassword(QWidget* parent) : CDlgBaseSubPage(parent)
@@ -13,7 +14,7 @@ CDlgAskPassword::CDlgAskPassword(QWidget* parent) : CDlgBaseSubPage(parent)
 void CDlgAskPassword::InitData()
 {
     PageRows rows(this);
-    m_pPasswordEdit = rows.AddEdit("Password", EDIT_PASSWORD, "2aB,123,abc,ABC,Hebrew");
+    m_pPasswordEdit = rows.AddEdit("Password", EDIT_PASSWORD, TEXT_INPUT_METHODS);
     m_pPasswordEdit->setEchoMode(QLineEdit::Password);
     rows.Show();
 }

@@ -4,6 +4,7 @@
 #include "UICommon/UIKernel/LanguageHelper.h"
 #include "platform/Config.h"
 #include "platform/MessageQueue.h"
+#include "settings/pages/common/InputMethods.h"
 #include "settings/pages/common/Notes.h"
 #include "settings/pages/common/PageRows.h"
 
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr unsigned MSG_USER_MODE_CHANGED = 0xA3F;
-constexpr char PASSWORD_INPUT[] = "abc,ABC,Hebrew,2aB,123";
 
 struct Account
 {
@@ -49,7 +49,7 @@ void CDlgAuthority::InitData()
         m_pCmbUserType->addItem(AccountText(account), QVariant::fromValue(account.mode));
     m_pCmbUserType->setCurrentIndex(-1);
     rows.Add("User Type", m_pCmbUserType);
-    m_pEditPassword = rows.AddEdit("Password", EDIT_PASSWORD, PASSWORD_INPUT);
+    m_pEditPassword = rows.AddEdit("Password", EDIT_PASSWORD, LOWER_CASE_INPUT_METHODS);
     m_pEditPassword->setEchoMode(QLineEdit::Password);
     rows.Show();
     m_eLoadedMode = Setting_GetUserMode();

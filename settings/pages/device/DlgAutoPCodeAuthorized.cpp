@@ -10,6 +10,7 @@
 #include "platform/WindowStack.h"
 #include "settings/frame/MainWnd.h"
 #include "settings/frame/WidgetUtility.h"
+#include "settings/pages/common/InputMethods.h"
 #include "settings/pages/common/PageRows.h"
 #include "settings/pages/common/Softkeys.h"
 
@@ -19,7 +20,6 @@
 namespace {
 
 const QRect RECT_ATUOPCODEAUTHORIZED(QPoint(135, 0), QPoint(764, 283));
-constexpr char INPUT_METHODS[] = "2aB,123,abc,ABC,Hebrew";
 constexpr int PASSWORD_ROW = 1;
 constexpr int TRACE_LEVEL = 3;
 
@@ -38,8 +38,8 @@ void CDlgAutoPCodeAuthorized::InitData()
 {
     qWidgetUtility::SetBackGround(this, ThemePath("common/widget/subpage_bg.png").c_str(), false);
     PageRows rows(this);
-    m_pEditUserName = rows.AddEdit("User Name", EDIT_NAME, INPUT_METHODS);
-    m_pEditPassword = rows.AddEdit("Password", EDIT_PASSWORD, INPUT_METHODS);
+    m_pEditUserName = rows.AddEdit("User Name", EDIT_NAME, TEXT_INPUT_METHODS);
+    m_pEditPassword = rows.AddEdit("Password", EDIT_PASSWORD, TEXT_INPUT_METHODS);
     m_pEditPassword->setEchoMode(QLineEdit::Password);
     rows.Show();
 }

@@ -2,6 +2,7 @@
 
 #include "settings/pages/common/FieldText.h"
 #include "settings/pages/common/InputCheck.h"
+#include "settings/pages/common/InputMethods.h"
 #include "settings/pages/common/Notes.h"
 #include "settings/pages/common/PageRows.h"
 #include "settings/pages/common/Softkeys.h"
@@ -28,9 +29,9 @@ CDlgAutoProvision::CDlgAutoProvision(QWidget* parent) : CDlgBaseSubPage(parent)
 void CDlgAutoProvision::InitData()
 {
     PageRows rows(this);
-    m_pEditUrl = rows.AddEdit("URL", EDIT_URL, "2aB,123,abc,ABC,Hebrew");
-    m_pEditUserName = rows.AddEdit("User Name", EDIT_DIAL_NUMBER, "123_Dial,abc,ABC,2aB");
-    m_pEditPassword = rows.AddEdit("Password", EDIT_PASSWORD, "abc,ABC,Hebrew,2aB,123");
+    m_pEditUrl = rows.AddEdit("URL", EDIT_URL, TEXT_INPUT_METHODS);
+    m_pEditUserName = rows.AddEdit("User Name", EDIT_DIAL_NUMBER, DIAL_INPUT_METHODS);
+    m_pEditPassword = rows.AddEdit("Password", EDIT_PASSWORD, LOWER_CASE_INPUT_METHODS);
     m_pEditPassword->setEchoMode(QLineEdit::Password);
     rows.Show();
 }

@@ -8,6 +8,7 @@
 #include "settings/frame/MainWnd.h"
 #include "settings/pages/common/FieldText.h"
 #include "settings/pages/common/InputCheck.h"
+#include "settings/pages/common/InputMethods.h"
 #include "settings/pages/common/Notes.h"
 #include "settings/pages/common/PageRows.h"
 #include "settings/pages/common/Softkeys.h"
@@ -40,7 +41,7 @@ void CDlgBluetoothDetail::InitData()
     m_pAutoConnectCombo = rows.CreateChoice({});
     m_pAutoConnectCombo->addItem(TranslateText("Off"), false);
     m_pAutoConnectCombo->addItem(TranslateText("On"), true);
-    m_pNameEdit = rows.CreateEdit(EDIT_NAME, "abc,ABC,Hebrew,2aB,123");
+    m_pNameEdit = rows.CreateEdit(EDIT_NAME, LOWER_CASE_INPUT_METHODS);
     m_pNameEdit->setMaxLength(NAME_LENGTH);
     m_pMacEdit = rows.CreateEdit(EDIT_NAME, "abc");
     qUninstallIME(m_pMacEdit);

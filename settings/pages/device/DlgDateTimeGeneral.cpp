@@ -4,6 +4,7 @@
 #include "platform/DateTimeWidgets.h"
 #include "settings/pages/common/FieldText.h"
 #include "settings/pages/common/InputCheck.h"
+#include "settings/pages/common/InputMethods.h"
 #include "settings/pages/common/Notes.h"
 #include "settings/pages/common/PageRows.h"
 #include "settings/pages/device/ClockNotice.h"
@@ -14,7 +15,10 @@ namespace {
 
 constexpr int FIRST_YEAR = 1970;
 constexpr int LAST_YEAR = 2099;
-constexpr char SERVER_INPUT[] = "2aB,123,abc,ABC,Hebrew";
+constexpr int MONTHS_PER_YEAR = 12;
+constexpr int HOURS_PER_DAY = 24;
+constexpr int MINUTES_PER_HOUR = 60;
+constexpr int SECONDS_PER_MINUTE = 60;
 
 NS_SETTING::CDateAndTimeController* Controller()
 {
@@ -35,11 +39,6 @@ int NumberIn(const QLineEdit* field)
     return ok ? number : -1;
 }
 
-void SelectData(QComboBox* box, int value)
-{
-    box->setCurrentIndex(std::max(box->findData(value), 0));
-}
-
 } // namespace
 
 CDlgDateTimeGeneral::CDlgDateTimeGeneral(QWidget* parent) : CDlgBaseSubPage(parent)
@@ -54,8 +53,8 @@ void CDlgDateTimeGeneral::InitData()
     m_pDateFrame = new DataEditFrame(this);
     m_pTimeFrame = new TimeEditFrame(this);
     m_pCmbTimeZone = rows.CreateChoice({});
-    m_pEditServer1 = rows.CreateEdit(EDIT_SERVER_NAME, SERVER_INPUT);
-    m_pEditServer2 = rows.CreateEdit(EDIT_SERVER_NAME, SERVER_INPUT);
+    m_pEditServer1 = rows.CreateEdit(EDIT_SERVER_NAME, TEXT_INPUT_METHODS);
+    m_pEditServer2 = rows.CreateEdit(EDIT_SERVER_NAME, TEXT_INPUT_METHODS);
     m_pCmbDaylight = rows.CreateChoice({{"Automatic", DAYLIGHT_SAVING_AUTO},
                                         {"Enabled", DAYLIGHT_SAVING_ENABLED},
                                         {"Disabled", DAYLIGHT_SAVING_DISABLED}});
@@ -138,12 +137,12 @@ bool CDlgDateTimeGeneral::LoadPageData()
     if (!Controller()->GetGeneralData(&stored))
         return false;
     const DateAndTimeType type = LayoutOf(stored.type);
-    SelectData(m_pCmbType, type);
+    SelectChoice(m_pCmbType, type);
     RefreshByPageType(type);
     m_pCmbTimeZone->setCurrentIndex(std::max(m_pCmbTimeZone->findText(QString::fromStdString(stored.timeZone)), 0));
     LoadFieldText(m_pEditServer1, stored.ntpServer1);
     LoadFieldText(m_pEditServer2, stored.ntpServer2);
-    SelectData(m_pCmbDaylight, stored.daylightSaving);
+    SelectChoice(m_pCmbDaylight, stored.daylightSaving);
     m_bLoaded = true;
     return true;
 }
@@ -180,15 +179,15 @@ bool CDlgDateTimeGeneral::IsClockInputValid(InputDataErrorInfo& info) const
 {
     const int year = NumberIn(m_pDateFrame->m_pEditYear);
     const int month = NumberIn(m_pDateFrame->m_pEditMonth);
-    if (month < 1 || month > 12)
+    if (month < 1 || month > MONTHS_PER_YEAR)
         return Refuse(info, "Date is invalid!", m_pDateFrame->m_pEditMonth);
     if (year < FIRST_YEAR || year > LAST_YEAR)
         return Refuse(info, "Date is invalid!", m_pDateFrame->m_pEditYear);
     if (!QDate::isValid(year, month, NumberIn(m_pDateFrame->m_pEditDay)))
         return Refuse(info, "Date is invalid!", m_pDateFrame->m_pEditDay);
     for (const auto& [field, limit] :
-         {std::pair(m_pTimeFrame->m_pEditHour, 24), std::pair(m_pTimeFrame->m_pEditMinute, 60),
-          std::pair(m_pTimeFrame->m_pEditSecond, 60)}) {
+         {std::pair(m_pTimeFrame->m_pEditHour, HOURS_PER_DAY), std::pair(m_pTimeFrame->m_pEditMinute, MINUTES_PER_HOUR),
+          std::pair(m_pTimeFrame->m_pEditSecond, SECONDS_PER_MINUTE)}) {
         if (const int number = NumberIn(field); number < 0 || number >= limit)
             return Refuse(info, "Time is invalid!", field);
     }

@@ -128,9 +128,9 @@ void CDlgDisplayGeneral::ResetBacklight(int level)
 bool CDlgDisplayGeneral::eventFilter(QObject* target, QEvent* event)
 {
     if (event && isChildOf(target, this)) {
-        if (event->type() == QEvent::KeyPress && !KeepsPreview(static_cast<QKeyEvent*>(event)->key()))
-            ResetBacklight(-1);
-        else if (event->type() == QEvent::MouseButtonPress)
+        const bool keyLeavingPreview =
+            event->type() == QEvent::KeyPress && !KeepsPreview(static_cast<QKeyEvent*>(event)->key());
+        if (keyLeavingPreview || event->type() == QEvent::MouseButtonPress)
             ResetBacklight(-1);
     }
     return CRecordPage::eventFilter(target, event);

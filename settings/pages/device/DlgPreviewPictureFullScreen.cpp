@@ -1,6 +1,7 @@
 #include "settings/pages/device/DlgPreviewPictureFullScreen.h"
 
 #include "UICommon/UIKernel/LanguageHelper.h"
+#include "platform/SoftKeyBar.h"
 #include "platform/WindowStack.h"
 #include "settings/frame/ScreenLayout.h"
 #include "settings/pages/device/DlgDisplayWallpaper.h"
@@ -30,7 +31,7 @@ CBaseDialog* CDlgPreviewPictureFullScreen::CreateInstance()
 void CDlgPreviewPictureFullScreen::SetData(void* /*data*/)
 {
     m_eWindowType = WT_FULL_SCREEN_PICTURE;
-    m_vecSoftKey.assign(4, {});
+    m_vecSoftKey.assign(qSoftKeyBar::BUTTON_COUNT, {});
     for (CSoftKeyBarData& key : m_vecSoftKey) {
         key.title = TranslateText("");
         key.slot = SOFTKEY_SLOT;

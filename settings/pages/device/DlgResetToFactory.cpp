@@ -51,7 +51,7 @@ void CDlgResetToFactory::InitData()
 
 void CDlgResetToFactory::SetCurrentPageData(ResetToFactoryData& data)
 {
-    m_pCmbResetOption->setCurrentIndex(std::max(m_pCmbResetOption->findData(data.option), 0));
+    SelectChoice(m_pCmbResetOption, data.option);
 }
 
 void CDlgResetToFactory::GetCurrentPageData(ResetToFactoryData& data) const

@@ -1,14 +1,12 @@
 #include "settings/pages/device/DlgSetAESKey.h"
 
-#include "settings/pages/common/PageRows.h"
-
 #include "settings/pages/common/InputCheck.h"
+#include "settings/pages/common/InputMethods.h"
+#include "settings/pages/common/PageRows.h"
 
 #include <QLineEdit>
 
 namespace {
-
-constexpr char KEY_INPUT_METHODS[] = "abc,ABC,Hebrew,2aB,123";
 
 // Any text is a key, as long as it has no ":".
 bool IsValidKey(const QLineEdit* edit)
@@ -26,8 +24,8 @@ CDlgSetAESKey::CDlgSetAESKey(QWidget* parent) : CRecordPage(parent)
 void CDlgSetAESKey::InitData()
 {
     PageRows rows(this);
-    m_pCommonKey = rows.AddEdit("Common", EDIT_AES_KEY, KEY_INPUT_METHODS);
-    m_pMacKey = rows.AddEdit("MAC-Oriented", EDIT_AES_KEY, KEY_INPUT_METHODS);
+    m_pCommonKey = rows.AddEdit("Common", EDIT_AES_KEY, LOWER_CASE_INPUT_METHODS);
+    m_pMacKey = rows.AddEdit("MAC-Oriented", EDIT_AES_KEY, LOWER_CASE_INPUT_METHODS);
     BindKey(&AesKeyData::commonKey, m_pCommonKey);
     BindKey(&AesKeyData::macKey, m_pMacKey);
     rows.Show();

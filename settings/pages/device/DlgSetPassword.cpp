@@ -4,11 +4,10 @@
 #include "platform/Users.h"
 #include "settings/frame/MsgBox.h"
 #include "settings/pages/common/InputCheck.h"
+#include "settings/pages/common/InputMethods.h"
 #include "settings/pages/common/PageRows.h"
 
 namespace {
-
-constexpr char PASSWORD_INPUT[] = "abc,ABC,Hebrew,2aB,123";
 
 // The box stays until the user closes it. Always false, the answer of the save then.
 bool Fail(const char* message)
@@ -27,9 +26,9 @@ CDlgSetPassword::CDlgSetPassword(QWidget* parent) : CDlgBaseSubPage(parent)
 void CDlgSetPassword::InitData()
 {
     PageRows rows(this);
-    m_pEditCurrent = rows.AddEdit("Current Password", EDIT_PASSWORD, PASSWORD_INPUT);
-    m_pEditNew = rows.AddEdit("New Password", EDIT_PASSWORD, PASSWORD_INPUT);
-    m_pEditConfirm = rows.AddEdit("Confirm Password", EDIT_PASSWORD, PASSWORD_INPUT);
+    m_pEditCurrent = rows.AddEdit("Current Password", EDIT_PASSWORD, LOWER_CASE_INPUT_METHODS);
+    m_pEditNew = rows.AddEdit("New Password", EDIT_PASSWORD, LOWER_CASE_INPUT_METHODS);
+    m_pEditConfirm = rows.AddEdit("Confirm Password", EDIT_PASSWORD, LOWER_CASE_INPUT_METHODS);
     for (QLineEdit* edit : {m_pEditCurrent, m_pEditNew, m_pEditConfirm})
         edit->setEchoMode(QLineEdit::Password);
     rows.Show();

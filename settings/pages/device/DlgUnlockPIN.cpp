@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 #include "platform/Users.h"
 #include "settings/pages/common/InputCheck.h"
+#include "settings/pages/common/InputMethods.h"
 #include "settings/pages/common/Notes.h"
 #include "settings/pages/common/PageRows.h"
 
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr char UNLOCK_PIN_KEY[] = "UnlockPIN";
-constexpr char PIN_INPUT_METHODS[] = "abc,ABC,Hebrew,2aB,123";
 
 std::string StoredPIN()
 {
@@ -41,9 +41,9 @@ CDlgUnlockPIN::~CDlgUnlockPIN()
 void CDlgUnlockPIN::InitData()
 {
     PageRows rows(this);
-    m_pCurrentPIN = rows.AddEdit("Current PIN", EDIT_PHONE_NUMBER, PIN_INPUT_METHODS);
-    m_pNewPIN = rows.AddEdit("New PIN", EDIT_PHONE_NUMBER, PIN_INPUT_METHODS);
-    m_pConfirmPIN = rows.AddEdit("Confirm PIN", EDIT_PHONE_NUMBER, PIN_INPUT_METHODS);
+    m_pCurrentPIN = rows.AddEdit("Current PIN", EDIT_PHONE_NUMBER, LOWER_CASE_INPUT_METHODS);
+    m_pNewPIN = rows.AddEdit("New PIN", EDIT_PHONE_NUMBER, LOWER_CASE_INPUT_METHODS);
+    m_pConfirmPIN = rows.AddEdit("Confirm PIN", EDIT_PHONE_NUMBER, LOWER_CASE_INPUT_METHODS);
     for (QLineEdit* edit : {m_pCurrentPIN, m_pNewPIN, m_pConfirmPIN})
         edit->setEchoMode(QLineEdit::Password);
     rows.Show();

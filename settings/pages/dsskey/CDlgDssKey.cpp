@@ -13,6 +13,8 @@
 
 #include <QComboBox>
 
+#include <optional>
+
 namespace {
 
 constexpr int LOG_KEY_COMPARISON = 50;

@@ -2,6 +2,7 @@
 
 #include "UICommon/UIKernel/LanguageHelper.h"
 #include "settings/pages/common/InputCheck.h"
+#include "settings/pages/common/InputMethods.h"
 #include "settings/pages/common/PageRows.h"
 
 namespace {
@@ -19,7 +20,7 @@ void CDlgMulticastPagingGroupEdit::InitData()
     PageRows rows(this);
     m_pNumber = rows.CreateLabel();
     rows.Add("Number", m_pNumber);
-    m_pAddress = rows.AddEdit("Address", EDIT_PLAIN, "123,abc,ABC,Hebrew,2aB");
+    m_pAddress = rows.AddEdit("Address", EDIT_PLAIN, ADDRESS_INPUT_METHODS);
     m_pLabel = rows.AddEdit("Label", EDIT_PLAIN, "Abc,2aB,123,abc,ABC,Hebrew");
     Bind(&PagingGroupInfo::address, m_pAddress);
     Bind(&PagingGroupInfo::label, m_pLabel);

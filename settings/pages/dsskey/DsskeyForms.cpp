@@ -1,14 +1,13 @@
 #include "settings/pages/dsskey/DsskeyForms.h"
 
 #include "platform/Dsskey.h"
+#include "settings/pages/common/InputMethods.h"
 
 #include <algorithm>
 
 namespace {
 
 using Form = DsskeyForm;
-
-constexpr char URL_INPUT_METHODS[] = "2aB,123,abc,ABC,Hebrew";
 
 constexpr DsskeyField Required(DsskeyField field, const char* message = DsskeyField().message)
 {
@@ -19,7 +18,7 @@ constexpr DsskeyField Required(DsskeyField field, const char* message = DsskeyFi
 
 constexpr DsskeyField VALUE = {"Value"};
 constexpr DsskeyField EXTENSION = {"Extension", EDIT_DIAL_NUMBER};
-constexpr DsskeyField DTMF = Required({"Value", EDIT_DTMF, "123_Dial,abc,ABC,2aB"}, "Invalid DTMF value!");
+constexpr DsskeyField DTMF = Required({"Value", EDIT_DTMF, DIAL_INPUT_METHODS}, "Invalid DTMF value!");
 constexpr unsigned ACCOUNT_AND_LABEL = Form::ACCOUNT | Form::LABEL;
 constexpr unsigned GROUP_AND_LABEL = Form::GROUP | Form::LABEL;
 
@@ -37,8 +36,8 @@ const std::vector<DsskeyForm>& DsskeyTypes()
         {DKT_INTERCOM,    "Intercom",    Form::ALWAYS,          ACCOUNT_AND_LABEL | Form::INTERCOM_LED, Required(VALUE), EXTENSION},
         {DKT_BLF_LIST,    "BLF List",    Form::WITH_HOSTED_PBX, Form::ACCOUNT},
         {DKT_RETRIEVE,    "Retrieve",    Form::WITH_HOSTED_PBX, ACCOUNT_AND_LABEL, VALUE},
-        {DKT_URL,         "URL",         Form::ALWAYS,          Form::LABEL, Required({"URL", EDIT_URL, URL_INPUT_METHODS}, "URL is invalid!")},
-        {DKT_URL_RECORD,  "URL Record",  Form::ALWAYS,          Form::LABEL, Required({"URL Record", EDIT_URL, URL_INPUT_METHODS})},
+        {DKT_URL,         "URL",         Form::ALWAYS,          Form::LABEL, Required({"URL", EDIT_URL, TEXT_INPUT_METHODS}, "URL is invalid!")},
+        {DKT_URL_RECORD,  "URL Record",  Form::ALWAYS,          Form::LABEL, Required({"URL Record", EDIT_URL, TEXT_INPUT_METHODS})},
         {DKT_ACD,         "ACD",         Form::ALWAYS,          Form::LABEL},
         {DKT_MEET_ME,     "Meet-me",     Form::WITH_HOSTED_PBX, ACCOUNT_AND_LABEL | Form::SECRET, Required({"BridgeID"}, "BridgeID is invalid!"), {"PIN/ID", EDIT_DIAL_NUMBER}},
         {DKT_HOTELING,    "Hoteling",    Form::WITH_HOSTED_PBX, Form::LABEL},

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "settings/frame/LineEditUtility.h"
+#include "settings/pages/common/InputMethods.h"
 
 #include <vector>
 
@@ -10,7 +11,7 @@ struct DsskeyField
 {
     const char* label = nullptr; // null: the form has no such row
     EDIT_TYPE type = EDIT_UNCHECKED_NUMBER;
-    const char* inputMethods = "2aB,123_Dial,abc,ABC,Hebrew";
+    const char* inputMethods = NAME_INPUT_METHODS;
     const char* message = "Value is invalid!";
     bool required = false;
 };

@@ -7,6 +7,7 @@
 
 #include <list>
 #include <map>
+#include <optional>
 
 class CAccountChooserPage : public CDlgBaseSubPage
 {

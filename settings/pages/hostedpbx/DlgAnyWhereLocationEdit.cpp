@@ -3,6 +3,7 @@
 #include "UICommon/UIKernel/LanguageHelper.h"
 #include "platform/HostedPbx.h"
 #include "settings/pages/common/FieldText.h"
+#include "settings/pages/common/InputMethods.h"
 #include "settings/pages/common/Notes.h"
 #include "settings/pages/common/PageRows.h"
 #include "settings/pages/common/Softkeys.h"
@@ -28,12 +29,12 @@ void CDlgAnyWhereLocationEdit::InitData()
 {
     SetWindowTitle(TranslateText("Edit Location"));
     PageRows rows(this);
-    m_pEditName = rows.AddEdit("Name", EDIT_NAME, "2aB,123,abc,ABC,Hebrew");
+    m_pEditName = rows.AddEdit("Name", EDIT_NAME, TEXT_INPUT_METHODS);
     m_pEditName->setMaxLength(NAME_LENGTH);
     m_pLabelNumber = rows.CreateLabel();
     rows.Add("Phone Number", m_pLabelNumber);
     m_pCheckActive = rows.AddSwitch("Enable this Location");
-    m_pEditAlternateNumber = rows.AddEdit("Outbound Alternate Phone Number", EDIT_DIAL_NUMBER, "123_Dial,abc,ABC,2aB");
+    m_pEditAlternateNumber = rows.AddEdit("Outbound Alternate Phone Number", EDIT_DIAL_NUMBER, DIAL_INPUT_METHODS);
     m_pEditAlternateNumber->setMaxLength(ALTERNATE_NUMBER_LENGTH);
     m_pCheckDiversionInhibitor = rows.AddSwitch("Enable Diversion Inhibitor");
     m_pCheckAnswerConfirmation = rows.AddSwitch("Require Answer Confirmation");

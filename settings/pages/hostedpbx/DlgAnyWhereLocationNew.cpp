@@ -2,6 +2,7 @@
 
 #include "UICommon/UIKernel/LanguageHelper.h"
 #include "platform/HostedPbx.h"
+#include "settings/pages/common/InputMethods.h"
 #include "settings/pages/common/Notes.h"
 #include "settings/pages/common/PageRows.h"
 #include "settings/pages/hostedpbx/CAnywhereUILogic.h"
@@ -25,9 +26,9 @@ void CDlgAnyWhereLocationNew::InitData()
 {
     SetWindowTitle(TranslateText("New Location"));
     PageRows rows(this);
-    m_pEditName = rows.AddEdit("Name", EDIT_NAME, "2aB,123,abc,ABC,Hebrew");
+    m_pEditName = rows.AddEdit("Name", EDIT_NAME, TEXT_INPUT_METHODS);
     m_pEditName->setMaxLength(NAME_LENGTH);
-    m_pEditNumber = rows.AddEdit("Phone Number", EDIT_DIAL_NUMBER, "123_Dial,abc,ABC,2aB");
+    m_pEditNumber = rows.AddEdit("Phone Number", EDIT_DIAL_NUMBER, DIAL_INPUT_METHODS);
     m_pEditNumber->setMaxLength(NUMBER_LENGTH);
     rows.Show();
 }

@@ -8,6 +8,7 @@
 #include "settings/frame/MainWnd.h"
 #include "settings/pages/common/FeatureCodes.h"
 #include "settings/pages/common/InputCheck.h"
+#include "settings/pages/common/InputMethods.h"
 #include "settings/pages/common/Notes.h"
 #include "settings/pages/common/Softkeys.h"
 
@@ -36,14 +37,14 @@ const FieldForm FIELD_FORMS[CDlgHotDeskBase::FIELD_COUNT] = {
      &HotDeskBaseData::registerName},
     {"User Name", "HotDeskingUserName", "Start_HotDeskingUserName", EDIT_DIAL_NUMBER, DIAL_INPUT_METHODS,
      &HotDeskBaseData::userName},
-    {"Password", "HotDeskingPassword", "Start_HotDeskingPassword", EDIT_PASSWORD, "abc,ABC,Hebrew,2aB,123",
+    {"Password", "HotDeskingPassword", "Start_HotDeskingPassword", EDIT_PASSWORD, LOWER_CASE_INPUT_METHODS,
      &HotDeskBaseData::password},
-    {"SIP Server1", "HotDeskingSipServer", "Start_HotDeskingSipServer", EDIT_SIP_SERVER, "2aB,123,abc,ABC,Hebrew",
+    {"SIP Server1", "HotDeskingSipServer", "Start_HotDeskingSipServer", EDIT_SIP_SERVER, TEXT_INPUT_METHODS,
      &HotDeskBaseData::sipServer1},
-    {"SIP Server2", "HotDeskingSipServer", "Start_HotDeskingSipServer", EDIT_SIP_SERVER, "2aB,123,abc,ABC,Hebrew",
+    {"SIP Server2", "HotDeskingSipServer", "Start_HotDeskingSipServer", EDIT_SIP_SERVER, TEXT_INPUT_METHODS,
      &HotDeskBaseData::sipServer2},
-    {"Outbound Proxy", "HotDeskingOutbound", "Start_HotDeskingOutbound", EDIT_LONG_SERVER_NAME,
-     "2aB,123,abc,ABC,Hebrew", &HotDeskBaseData::outboundProxy},
+    {"Outbound Proxy", "HotDeskingOutbound", "Start_HotDeskingOutbound", EDIT_LONG_SERVER_NAME, TEXT_INPUT_METHODS,
+     &HotDeskBaseData::outboundProxy},
 };
 
 QString Trimmed(const QLineEdit* edit)

@@ -4,6 +4,7 @@
 #include "platform/CallCenter.h"
 #include "platform/Log.h"
 #include "platform/WindowStack.h"
+#include "settings/pages/common/InputMethods.h"
 #include "settings/pages/common/Notes.h"
 #include "settings/pages/common/PageRows.h"
 #include "settings/pages/common/Softkeys.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr QRect RECT_LOGIN_LIST(132, 0, 536, 336);
-constexpr char LOGIN_INPUT_METHODS[] = "123,abc,ABC,Hebrew,2aB";
 // Shown for the password that the call centre keeps for an automatic login.
 constexpr char KEPT_PASSWORD[] = "******";
 constexpr char LOGIN_FAILED[] = "Login Failed.";
@@ -65,8 +65,8 @@ void CDlgHotelingLogin::InitData()
     connect(this, &CDlgBaseSubPage::ProcessPageAction, this, &CStandaloneWindow::OnProcessPageAction);
 
     PageRows rows(this);
-    m_pUserId = rows.AddEdit("User ID", EDIT_NAME, LOGIN_INPUT_METHODS);
-    m_pPassword = rows.AddEdit("Password", EDIT_PASSWORD, LOGIN_INPUT_METHODS);
+    m_pUserId = rows.AddEdit("User ID", EDIT_NAME, ADDRESS_INPUT_METHODS);
+    m_pPassword = rows.AddEdit("Password", EDIT_PASSWORD, ADDRESS_INPUT_METHODS);
     m_pPassword->setEchoMode(QLineEdit::Password);
     m_pAutoLogin = rows.CreateChoice(OFF_ON);
     m_pUseHost = rows.CreateChoice(OFF_ON);

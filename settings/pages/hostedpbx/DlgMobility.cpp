@@ -3,6 +3,7 @@
 #include "UICommon/UIKernel/LanguageHelper.h"
 #include "platform/Log.h"
 #include "settings/pages/common/FieldText.h"
+#include "settings/pages/common/InputMethods.h"
 #include "settings/pages/common/PageRows.h"
 
 #include <QComboBox>
@@ -29,7 +30,7 @@ void CDlgMobility::InitData()
     SetWindowTitle(TranslateText("Mobility"));
     PageRows rows(this);
     m_pActive = rows.AddSwitch("Mobility");
-    m_pNumber = rows.AddEdit("Mobile Phone Number", EDIT_DIAL_NUMBER, "123_Dial,abc,ABC,2aB");
+    m_pNumber = rows.AddEdit("Mobile Phone Number", EDIT_DIAL_NUMBER, DIAL_INPUT_METHODS);
     m_pNumber->setMaxLength(NUMBER_LENGTH);
     m_pPhoneToRing = rows.AddChoice(
         "Phone to Ring",

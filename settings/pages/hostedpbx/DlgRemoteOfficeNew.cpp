@@ -4,6 +4,7 @@
 #include "platform/Log.h"
 #include "settings/pages/common/FieldText.h"
 #include "settings/pages/common/InputCheck.h"
+#include "settings/pages/common/InputMethods.h"
 #include "settings/pages/common/PageRows.h"
 
 namespace {
@@ -29,7 +30,7 @@ void CDlgRemoteOfficeNew::InitData()
     SetWindowTitle(TranslateText("Remote Office"));
     PageRows rows(this);
     m_pStatus = rows.AddSwitch("Status");
-    m_pNumber = rows.AddEdit("Phone Number", EDIT_DIAL_NUMBER, "123_Dial,abc,ABC,2aB");
+    m_pNumber = rows.AddEdit("Phone Number", EDIT_DIAL_NUMBER, DIAL_INPUT_METHODS);
     m_pNumber->setMaxLength(NUMBER_LENGTH);
     rows.Show();
 }

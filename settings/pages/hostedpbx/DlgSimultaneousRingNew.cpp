@@ -3,6 +3,7 @@
 #include "UICommon/UIKernel/LanguageHelper.h"
 #include "platform/HostedPbx.h"
 #include "platform/Log.h"
+#include "settings/pages/common/InputMethods.h"
 #include "settings/pages/common/Notes.h"
 #include "settings/pages/common/PageRows.h"
 #include "settings/pages/common/Softkeys.h"
@@ -37,7 +38,7 @@ void CDlgSimultaneousRingNew::InitData()
 {
     SetWindowTitle(TranslateText("Add Number"));
     PageRows rows(this);
-    m_pEditNumber = rows.AddEdit("Phone Number", EDIT_DIAL_NUMBER, "123_Dial,abc,ABC,2aB");
+    m_pEditNumber = rows.AddEdit("Phone Number", EDIT_DIAL_NUMBER, DIAL_INPUT_METHODS);
     m_pEditNumber->setMaxLength(NUMBER_LENGTH);
     m_pCheckConfirmation = rows.AddSwitch("Answer Comfimation");
     m_pCheckConfirmation->SetData(false);

@@ -113,9 +113,6 @@ void CDlgSimultaneousRingNumbers::OnReceiveMsg(msgObject& msg)
 {
     switch (msg.message) {
     case MSG_SIMULTANEOUS_RING_QUERY_RESULT:
-        m_box.Close(POPUPBOX_OK);
-        GetSimultaneousRingNumbers();
-        break;
     case MSG_SIMULTANEOUS_RING_SET_DONE: // also the editor's, when it came after the editor had closed
         m_box.Close(POPUPBOX_OK);
         GetSimultaneousRingNumbers();

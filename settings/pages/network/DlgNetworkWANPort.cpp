@@ -1,10 +1,9 @@
 #include "settings/pages/network/DlgNetworkWANPort.h"
 
 #include "UICommon/UIKernel/LanguageHelper.h"
+#include "settings/pages/common/InputMethods.h"
 
 namespace {
-
-constexpr char PPPOE_INPUT_METHODS[] = "123_Dial,abc,ABC,2aB";
 
 auto Addresses(const NetworkWanStaticIpData& data)
 {
@@ -31,8 +30,8 @@ void CDlgNetworkWANPort::InitData()
     m_pType = editors.CreateChoice({});
     Bind<int>(&WanPortSettings::type, m_pType);
 
-    m_pUser = BindTrimmed(&WanPortSettings::user, editors.CreateEdit(EDIT_SHORT_NAME, PPPOE_INPUT_METHODS));
-    m_pPassword = BindTrimmed(&WanPortSettings::password, editors.CreateEdit(EDIT_PASSWORD, PPPOE_INPUT_METHODS));
+    m_pUser = BindTrimmed(&WanPortSettings::user, editors.CreateEdit(EDIT_SHORT_NAME, DIAL_INPUT_METHODS));
+    m_pPassword = BindTrimmed(&WanPortSettings::password, editors.CreateEdit(EDIT_PASSWORD, DIAL_INPUT_METHODS));
     m_pPassword->setEchoMode(QLineEdit::Password);
     qLineEditUtility::SetCurrentInputMethod(m_pUser, EDIT_PASSWORD);
     qLineEditUtility::SetCurrentInputMethod(m_pPassword, EDIT_PASSWORD);

@@ -1,4 +1,5 @@
 #include "settings/pages/network/DlgNetworkX_Mode.h"
+#include "settings/pages/common/InputMethods.h"
 
 CDlgNetworkX_Mode::CDlgNetworkX_Mode(QWidget* parent) : CNetworkPage(parent)
 {
@@ -14,10 +15,9 @@ void CDlgNetworkX_Mode::InitData()
                                     {"PEAP-MSCHAPV2", DOT1X_PEAP},
                                     {"EAP-TTLS/EAP-MSCHAPv2", DOT1X_TTLS}});
     Bind(&Network802Dot1xData::mode, m_pMode);
-    m_pIdentity =
-        BindTrimmed(&Network802Dot1xData::identity, editors.CreateEdit(EDIT_SHORT_NAME, "2aB,123_Dial,abc,ABC,Hebrew"));
+    m_pIdentity = BindTrimmed(&Network802Dot1xData::identity, editors.CreateEdit(EDIT_SHORT_NAME, NAME_INPUT_METHODS));
     m_pPassword =
-        BindTrimmed(&Network802Dot1xData::password, editors.CreateEdit(EDIT_PASSWORD, "abc,ABC,Hebrew,2aB,123"));
+        BindTrimmed(&Network802Dot1xData::password, editors.CreateEdit(EDIT_PASSWORD, LOWER_CASE_INPUT_METHODS));
     m_pPassword->setEchoMode(QLineEdit::Password);
 
     connect(m_pMode, qOverload<int>(&QComboBox::currentIndexChanged), this,

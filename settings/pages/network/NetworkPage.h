@@ -5,10 +5,9 @@
 #include "platform/Network.h"
 #include "settings/frame/NetworkChangeObject.h"
 #include "settings/pages/common/InputCheck.h"
+#include "settings/pages/common/InputMethods.h"
 #include "settings/pages/common/PageRows.h"
 #include "settings/pages/common/RecordPage.h"
-
-constexpr char ADDRESS_INPUT_METHODS[] = "123,abc,ABC,Hebrew,2aB";
 
 inline NS_SETTING::CNetworkController& Network()
 {

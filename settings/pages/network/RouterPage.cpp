@@ -3,6 +3,7 @@
 #include "UICommon/InputMethod/InputMethod.h"
 #include "UICommon/UIKernel/LanguageHelper.h"
 #include "platform/WindowStack.h"
+#include "settings/pages/common/InputMethods.h"
 
 namespace {
 constexpr int ROUTER_NOTE_MS = 1000;
@@ -16,7 +17,7 @@ CRouterRecordPage::CRouterRecordPage(QWidget* parent, const char* loadInputMetho
 
 QLineEdit* CRouterRecordPage::CreateAddress(std::string NetworkRouterData::*member)
 {
-    QLineEdit* edit = PageRows(this).CreateEdit(EDIT_IPV4, "2aB,123,abc,ABC,Hebrew");
+    QLineEdit* edit = PageRows(this).CreateEdit(EDIT_IPV4, TEXT_INPUT_METHODS);
     m_addresses.push_back(edit);
     return BindTrimmed(member, edit);
 }
