@@ -64,12 +64,28 @@ qUIPushButton* CreateArrow(QWidget* page, const ArrowPictures& pictures, QPoint 
     return arrow;
 }
 
+// The picture scaled to a size as a label that scales its contents does it, at each opening of the page; scaling a
+// picture of the screen's size is slow, and the same one is previewed again and again.
+QPixmap ScaledAsLabel(const QPixmap& picture, const QSize& size)
+{
+    static qint64 scaledPicture = 0;
+    static QPixmap scaled;
+    if (picture.isNull() || picture.size() == size)
+        return picture;
+    if (scaledPicture != picture.cacheKey() || scaled.size() != size) {
+        scaled = QPixmap::fromImage(picture.toImage().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        scaledPicture = picture.cacheKey();
+    }
+    return scaled;
+}
+
 } // namespace
 
 void ShowPicture(QLabel* label, const std::string& path, const char* where, int line)
 {
     const IMAGE_TYPE type = CommonUnits_GetImageType(path);
-    label->setPixmap(GetImageManager()->GetImage(path.c_str()));
+    const QPixmap& picture = GetImageManager()->GetImage(path.c_str());
+    label->setPixmap(label->hasScaledContents() ? ScaledAsLabel(picture, label->contentsRect().size()) : picture);
     if (type != IMAGE_TYPE_PNG && type != IMAGE_TYPE_JPEG && type != IMAGE_TYPE_BMP)
         ETL_TraceHelper::etlWarningMessage(0, where, line, "CDlgDisplayWallpaper Preview ImagePathType error");
 }
