@@ -19,10 +19,10 @@ namespace {
 
 constexpr int SMALLEST_LINE = 12; // points, for a text on one line
 constexpr int SMALLEST_WRAPPED = 10;
-constexpr int MEASURED_TEXTS = 1024;              // widths kept; then they are measured anew
+constexpr int MEASURED_TEXTS = 1024;              // fitted texts kept; then they are fitted anew
 constexpr int STRETCHED_PIXELS = 64 * 1024;       // a stretched picture kept is at most this large
 constexpr int STRETCHED_PIXELS_KEPT = 256 * 1024; // and all of them together
-constexpr int PANEL_LOOKS = 256;
+constexpr int PANEL_LOOKS = 256;                  // panels kept
 
 // Whether what the painter draws lands on whole pixels, unblended and unfiltered, so that a picture drawn into a
 // pixmap first, and that pixmap drawn, gives the very pixels that drawing the picture directly would give.
