@@ -138,7 +138,7 @@ int CAccountManager::GetLastVMailAccountId() const
 bool NS_SETTING::CAccountController::GetAccountByClickAction(AccountDetailData* out, const std::string& action) const
 {
     const int id = sim::AccountIdOfAction(action);
-    return sim::IsAccountId(id) && sim::AccountRecord(id).Read(*out);
+    return sim::IsAccountId(id) && sim::AccountRecord(id).Read(out);
 }
 
 bool NS_SETTING::CAccountController::SetAccountByClickAction(const std::string& action, const AccountDetailData& data)

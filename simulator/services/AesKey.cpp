@@ -12,7 +12,7 @@ const sim::Record<AesKeyData> AES_KEYS("AesKey",
 
 bool NS_SETTING::CSetAesKeyController::GetAesKeyData(AesKeyData* out) const
 {
-    return out && AES_KEYS.Read(*out);
+    return AES_KEYS.Read(out);
 }
 
 bool NS_SETTING::CSetAesKeyController::SetAesKeyData(const AesKeyData& data)

@@ -19,7 +19,7 @@ bool NS_SETTING::CAnonymousCallController::GetAnonymousCallDataByClickAction(Ano
                                                                              const std::string& openAction) const
 {
     const int id = sim::AccountIdOfAction(openAction);
-    return data && sim::IsAccountId(id) && ANONYMOUS_CALL.In(sim::AccountGroup(id)).Read(*data);
+    return sim::IsAccountId(id) && ANONYMOUS_CALL.In(sim::AccountGroup(id)).Read(data);
 }
 
 bool NS_SETTING::CAnonymousCallController::SetAnonymousCallDataByClickAction(const std::string& openAction,

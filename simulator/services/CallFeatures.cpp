@@ -16,7 +16,7 @@ const sim::Record<CallWaitingData> CALL_WAITING("CallWaiting", {{"Enabled", &Cal
 
 bool NS_SETTING::CCallWaitingController::GetCallWaitingData(CallWaitingData* out) const
 {
-    return out && CALL_WAITING.Read(*out);
+    return CALL_WAITING.Read(out);
 }
 
 bool NS_SETTING::CCallWaitingController::SetCallWaitingData(const CallWaitingData& data)
@@ -65,12 +65,6 @@ std::optional<int> LineOfClickAction(const std::string& clickAction)
     return line;
 }
 
-template <class T>
-bool ReadInto(const sim::Record<T>& record, T* out)
-{
-    return out && record.Read(*out);
-}
-
 } // namespace
 
 namespace NS_SETTING {
@@ -93,7 +87,7 @@ bool CAutoAnswerController::SetAutoAnswerDataByClickAction(const std::string& cl
 
 bool CAdvancedCallFeatureController::GetAutoRedialData(AdvancedCallFeatureAutoRedialData* out) const
 {
-    return ReadInto(AUTO_REDIAL, out);
+    return AUTO_REDIAL.Read(out);
 }
 
 bool CAdvancedCallFeatureController::SetAutoRedialData(const AdvancedCallFeatureAutoRedialData& data)
@@ -103,7 +97,7 @@ bool CAdvancedCallFeatureController::SetAutoRedialData(const AdvancedCallFeature
 
 bool CAdvancedCallFeatureController::GetHotlineData(AdvancedCallFeatureHotlineData* out) const
 {
-    return ReadInto(HOTLINE, out);
+    return HOTLINE.Read(out);
 }
 
 bool CAdvancedCallFeatureController::SetHotlineData(const AdvancedCallFeatureHotlineData& data)
@@ -113,7 +107,7 @@ bool CAdvancedCallFeatureController::SetHotlineData(const AdvancedCallFeatureHot
 
 bool CAdvancedCallFeatureController::GetCallCompletionData(AdvancedCallFeatureCallCompletionData* out) const
 {
-    return ReadInto(CALL_COMPLETION, out);
+    return CALL_COMPLETION.Read(out);
 }
 
 bool CAdvancedCallFeatureController::SetCallCompletionData(const AdvancedCallFeatureCallCompletionData& data)
@@ -123,7 +117,7 @@ bool CAdvancedCallFeatureController::SetCallCompletionData(const AdvancedCallFea
 
 bool CAdvancedCallFeatureController::GetGeneralData(AdvancedCallFeatureGeneralData* out) const
 {
-    return ReadInto(GENERAL, out);
+    return GENERAL.Read(out);
 }
 
 bool CAdvancedCallFeatureController::SetGeneralData(const AdvancedCallFeatureGeneralData& data)
@@ -133,7 +127,7 @@ bool CAdvancedCallFeatureController::SetGeneralData(const AdvancedCallFeatureGen
 
 bool CIntercomController::GetIntercomData(IntercomData* out) const
 {
-    return ReadInto(INTERCOM, out);
+    return INTERCOM.Read(out);
 }
 
 bool CIntercomController::SetIntercomData(const IntercomData& data)

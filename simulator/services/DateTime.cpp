@@ -109,7 +109,7 @@ void NS_SETTING::CDateAndTimeController::GetTimeZoneList(TimeZoneListData* list)
 
 bool NS_SETTING::CDateAndTimeController::GetGeneralData(DateTimeGeneralData* data)
 {
-    return data && GENERAL.Read(*data);
+    return GENERAL.Read(data);
 }
 
 // Time servers give the true time, so a clock that was set by hand is forgotten.
@@ -124,7 +124,7 @@ bool NS_SETTING::CDateAndTimeController::SetGeneralData(const DateTimeGeneralDat
 
 bool NS_SETTING::CDateAndTimeController::GetDateAndTimeFormat(DateAndTimeFormatData* data)
 {
-    return data && FORMAT.Read(*data);
+    return FORMAT.Read(data);
 }
 
 bool NS_SETTING::CDateAndTimeController::SetDateAndTimeFormat(const DateAndTimeFormatData& data)
@@ -134,7 +134,7 @@ bool NS_SETTING::CDateAndTimeController::SetDateAndTimeFormat(const DateAndTimeF
 
 bool NS_SETTING::CDateAndTimeController::GetDHCPData(DateTimeDHCPData* data)
 {
-    return data && DHCP.Read(*data);
+    return DHCP.Read(data);
 }
 
 bool NS_SETTING::CDateAndTimeController::SetDHCPData(const DateTimeDHCPData& data)

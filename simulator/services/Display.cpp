@@ -59,7 +59,7 @@ bool IsUserWallpaper(const std::string& path)
 
 bool NS_SETTING::CDisplayController::GetGeneralData(DisplayGeneralData* out) const
 {
-    return out && BACKLIGHT.Read(*out);
+    return BACKLIGHT.Read(out);
 }
 
 bool NS_SETTING::CDisplayController::SetGeneralData(const DisplayGeneralData& data)

@@ -39,7 +39,7 @@ bool NS_SETTING::CDssKeyController::GetDssKeyDataByClickAction(DssKeyData* out, 
                                                                int index) const
 {
     const auto record = KeyRecord(action, index);
-    return out && record && record->Read(*out);
+    return record && record->Read(out);
 }
 
 bool NS_SETTING::CDssKeyController::SetDssKeyDataByClickAction(const DssKeyData& data, const std::string& action,

@@ -11,7 +11,7 @@ const sim::Record<ResetToFactoryData> RESET("ResetToFactory", {{"Option", &Reset
 
 bool NS_SETTING::CResetAndRebootController::GetResetData(ResetToFactoryData* data) const
 {
-    return data && RESET.Read(*data);
+    return RESET.Read(data);
 }
 
 bool NS_SETTING::CResetAndRebootController::SetResetData(const ResetToFactoryData& data)

@@ -79,7 +79,7 @@ bool CCallForwardController::IsForwardEnable(ForwardType type, int lineId) const
 
 bool CFWDInternationalController::GetFWDInternationalData(FWDInternationalData* out) const
 {
-    return out && INTERNATIONAL.Read(*out);
+    return INTERNATIONAL.Read(out);
 }
 
 bool CFWDInternationalController::SetFWDInternationalData(const FWDInternationalData& data)
@@ -89,7 +89,7 @@ bool CFWDInternationalController::SetFWDInternationalData(const FWDInternational
 
 bool CDndController::GetDndData(DndData* out, int lineId) const
 {
-    return out && IsLine(lineId) && OfLine(DND, lineId).Read(*out);
+    return IsLine(lineId) && OfLine(DND, lineId).Read(out);
 }
 
 bool CDndController::SetDndData(const DndData& data, int lineId)

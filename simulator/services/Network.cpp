@@ -43,7 +43,7 @@ bool CNetworkController::SetWanIPMode(int mode)
 
 bool CNetworkController::GetWanTypeData(NetworkWanTypeData* out) const
 {
-    return out && WAN_TYPE.In(IPV4).Read(*out);
+    return WAN_TYPE.In(IPV4).Read(out);
 }
 
 bool CNetworkController::SetWanTypeData(const NetworkWanTypeData& data)
@@ -53,7 +53,7 @@ bool CNetworkController::SetWanTypeData(const NetworkWanTypeData& data)
 
 bool CNetworkController::GetIPv6WanTypeData(NetworkWanTypeData* out) const
 {
-    return out && WAN_TYPE.In(IPV6).Read(*out);
+    return WAN_TYPE.In(IPV6).Read(out);
 }
 
 bool CNetworkController::SetIPv6WanTypeData(const NetworkWanTypeData& data)
@@ -63,7 +63,7 @@ bool CNetworkController::SetIPv6WanTypeData(const NetworkWanTypeData& data)
 
 bool CNetworkController::GetWanStaticData(NetworkWanStaticIpData* out) const
 {
-    return out && STATIC_IP.In(IPV4).Read(*out);
+    return STATIC_IP.In(IPV4).Read(out);
 }
 
 bool CNetworkController::SetWanStaticData(const NetworkWanStaticIpData& data)
@@ -73,7 +73,7 @@ bool CNetworkController::SetWanStaticData(const NetworkWanStaticIpData& data)
 
 bool CNetworkController::GetWanStaticIPv6Data(NetworkWanStaticIpData* out) const
 {
-    return out && STATIC_IP.In(IPV6).Read(*out);
+    return STATIC_IP.In(IPV6).Read(out);
 }
 
 bool CNetworkController::SetWanStaticIPv6Data(const NetworkWanStaticIpData& data)

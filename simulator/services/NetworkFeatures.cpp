@@ -36,7 +36,7 @@ namespace NS_SETTING {
 
 bool CNetworkController::GetWanPppoeData(NetworkWanPppoeData* out) const
 {
-    return out && PPPOE.Read(*out);
+    return PPPOE.Read(out);
 }
 
 bool CNetworkController::SetWanPppoeData(const NetworkWanPppoeData& data)
@@ -46,7 +46,7 @@ bool CNetworkController::SetWanPppoeData(const NetworkWanPppoeData& data)
 
 bool CNetworkController::GetVlanData(NetworkVlanData* out) const
 {
-    return out && VLAN.Read(*out);
+    return VLAN.Read(out);
 }
 
 bool CNetworkController::SetVlanData(const NetworkVlanData& data)
@@ -56,7 +56,7 @@ bool CNetworkController::SetVlanData(const NetworkVlanData& data)
 
 bool CNetworkController::GetVpnData(NetworkVpnData* out) const
 {
-    return out && VPN.Read(*out);
+    return VPN.Read(out);
 }
 
 bool CNetworkController::SetVpnData(const NetworkVpnData& data)
@@ -66,7 +66,7 @@ bool CNetworkController::SetVpnData(const NetworkVpnData& data)
 
 bool CNetworkController::Get802Dot1xData(Network802Dot1xData* out) const
 {
-    return out && DOT1X.Read(*out);
+    return DOT1X.Read(out);
 }
 
 bool CNetworkController::Set802Dot1xData(const Network802Dot1xData& data)
@@ -76,7 +76,7 @@ bool CNetworkController::Set802Dot1xData(const Network802Dot1xData& data)
 
 bool CNetworkController::GetRouterData(NetworkRouterData* out) const
 {
-    return out && ROUTER.Read(*out);
+    return ROUTER.Read(out);
 }
 
 bool CNetworkController::SetRouterData(const NetworkRouterData* data)
@@ -86,7 +86,7 @@ bool CNetworkController::SetRouterData(const NetworkRouterData* data)
 
 bool CNetworkController::GetWebServerData(NetworkWebServerData* out) const
 {
-    return out && WEB_SERVER.Read(*out);
+    return WEB_SERVER.Read(out);
 }
 
 bool CNetworkController::SetWebServerData(const NetworkWebServerData& data)

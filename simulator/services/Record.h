@@ -139,6 +139,8 @@ public:
             record = std::move(result);
         return !reader.Failed();
     }
+    // The same for a controller's out-parameter: false for none.
+    [[nodiscard]] bool Read(T* record) const { return record && Read(*record); }
 
     // For callers that have no way to report a failure: injected faults do not reach it.
     T Get() const

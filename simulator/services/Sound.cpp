@@ -57,7 +57,7 @@ void NS_SETTING::CSoundController::StopRing()
 
 bool NS_SETTING::CSoundController::GetGeneralData(SoundGeneralData* out) const
 {
-    return out && SOUND.Read(*out);
+    return SOUND.Read(out);
 }
 
 bool NS_SETTING::CSoundController::SetGeneralData(const SoundGeneralData& data)

@@ -58,7 +58,7 @@ bool CStatusController::GetPhoneIPv6NetworkStatus(PhoneNetworkStatusData* out) c
 
 bool CStatusController::GetPhoneStatusData(PhoneStatusData* out) const
 {
-    if (!out || !DEVICE.Read(*out))
+    if (!DEVICE.Read(out))
         return false;
     out->mac = netGetMACText(':', 0);
     return true;

@@ -52,7 +52,7 @@ void Connect()
 
 bool NS_SETTING::CAutoProvisionController::GetAutoProvisionData(AutoProvisionData* data)
 {
-    return data && AUTO_PROVISION.Read(*data);
+    return AUTO_PROVISION.Read(data);
 }
 
 bool NS_SETTING::CAutoProvisionController::SetAutoProvisionData(const AutoProvisionData& data)

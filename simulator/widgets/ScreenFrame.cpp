@@ -14,6 +14,7 @@ namespace {
 constexpr int VOLUME_BAR_SHOWN_MS = 2000;
 constexpr int VOLUME_ICON_WIDTH = 44;
 constexpr int VOLUME_TRACK_HEIGHT = 8;
+constexpr int VOLUME_TRACK_END_MARGIN = VOLUME_ICON_WIDTH / 3;
 constexpr QColor MASK_COLOR(0, 0, 0, 130);
 
 const char* VolumeKey(int type)
@@ -61,8 +62,8 @@ void CVolumeBar::paintEvent(QPaintEvent* /*event*/)
     sim::DrawIcon(painter, QRect(0, 0, VOLUME_ICON_WIDTH, height()),
                   ThemePath(m_iIconType == VOLUME_RING ? "common/menu/ringtone.png" : "common/menu/sound.png"));
 
-    QRect track(VOLUME_ICON_WIDTH, (height() - VOLUME_TRACK_HEIGHT) / 2, width() - VOLUME_ICON_WIDTH * 4 / 3,
-                VOLUME_TRACK_HEIGHT);
+    QRect track(VOLUME_ICON_WIDTH, (height() - VOLUME_TRACK_HEIGHT) / 2,
+                width() - VOLUME_ICON_WIDTH - VOLUME_TRACK_END_MARGIN, VOLUME_TRACK_HEIGHT);
     sim::DrawPanel(painter, track, sim::SEPARATOR);
     track.setWidth(track.width() * (GetVolume() - m_iMinimum) / (m_iMaximum - m_iMinimum));
     sim::DrawPanel(painter, track, sim::ACCENT);

@@ -46,6 +46,7 @@ TEST_F(AccountsTest, ThereIsNothingOutsideTheSlots)
         EXPECT_FALSE(m_controller->GetAccountByClickAction(&account, action)) << action;
         EXPECT_FALSE(m_controller->SetAccountByClickAction(action, account)) << action;
     }
+    EXPECT_FALSE(m_controller->GetAccountByClickAction(nullptr, "account_1"));
     for (const int id : {-1, 16}) {
         EXPECT_EQ(m_manager->GetAccountByAccountId(id), nullptr);
         EXPECT_EQ(acc_GetState(id), ACCOUNT_NONEXISTENT);

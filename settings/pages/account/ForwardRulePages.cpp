@@ -88,7 +88,7 @@ void CForwardRulePage::CopyToAllLines()
     InputDataErrorInfo error;
     if (!IsInputDataValid(error)) {
         SetErrorFocus(error.widget);
-        MsgBox_PopupMessageBox(TranslateText(error.message), POPUPBOX_WAIT, NO_TIMEOUT);
+        ShowMessage(error.message);
     } else if (SavePageDataToAllLine()) {
         ShowNote("Success Saved!");
         BtnBackClick();

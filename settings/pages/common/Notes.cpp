@@ -7,6 +7,11 @@ void ShowNote(const QString& text, int ms)
     MsgBox_PopupMessageBox(TranslateText(text), POPUPBOX_NOTE, ms);
 }
 
+void ShowMessage(const QString& text, int ms)
+{
+    MsgBox_PopupMessageBox(TranslateText(text), POPUPBOX_WAIT, ms);
+}
+
 bool Confirm(const QString& question)
 {
     return MsgBox_PopupMessageBox(TranslateText(question), POPUPBOX_CONFIRM, NO_TIMEOUT) == POPUPBOX_OK;

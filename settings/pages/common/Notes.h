@@ -7,6 +7,8 @@
 constexpr int NOTE_MS = 1500;
 
 void ShowNote(const QString& text, int ms = NOTE_MS);
+// A message that the user can cancel. Without a time it stays until the user or the page closes it.
+void ShowMessage(const QString& text, int ms = NO_TIMEOUT);
 // True when the user agrees.
 bool Confirm(const QString& question);
 // Tells the user that nothing was saved. Always false, which is SavePageData()'s answer then.

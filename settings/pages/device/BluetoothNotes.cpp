@@ -1,9 +1,8 @@
 #include "settings/pages/device/BluetoothNotes.h"
 
-#include "UICommon/UIKernel/LanguageHelper.h"
-#include "settings/frame/MsgBox.h"
+#include "settings/pages/common/Notes.h"
 
 void ShowBluetoothMessage(const char* text, int ms)
 {
-    MsgBox_PopupMessageBox(TranslateText(text), POPUPBOX_WAIT, ms);
+    ShowMessage(text, ms);
 }

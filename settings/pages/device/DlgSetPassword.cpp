@@ -1,10 +1,9 @@
 #include "settings/pages/device/DlgSetPassword.h"
 
-#include "UICommon/UIKernel/LanguageHelper.h"
 #include "platform/Users.h"
-#include "settings/frame/MsgBox.h"
 #include "settings/pages/common/InputCheck.h"
 #include "settings/pages/common/InputMethods.h"
+#include "settings/pages/common/Notes.h"
 #include "settings/pages/common/PageRows.h"
 
 namespace {
@@ -12,7 +11,7 @@ namespace {
 // The box stays until the user closes it. Always false, the answer of the save then.
 bool Fail(const char* message)
 {
-    MsgBox_PopupMessageBox(TranslateText(message), POPUPBOX_WAIT, NO_TIMEOUT);
+    ShowMessage(message);
     return false;
 }
 

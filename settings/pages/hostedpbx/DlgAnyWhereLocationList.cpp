@@ -1,13 +1,13 @@
 #include "settings/pages/hostedpbx/DlgAnyWhereLocationList.h"
 
 #include "UICommon/UIKernel/LanguageHelper.h"
-#include "platform/Account.h"
 #include "platform/WindowStack.h"
 #include "settings/pages/common/Notes.h"
 #include "settings/pages/common/PageRows.h"
 #include "settings/pages/common/Softkeys.h"
 #include "settings/pages/hostedpbx/CAnywhereUILogic.h"
 #include "settings/pages/hostedpbx/DlgAnyWhereLocationEdit.h"
+#include "settings/pages/hostedpbx/XsiRequestCycle.h"
 
 #include <cstring>
 
@@ -29,7 +29,7 @@ void CDlgAnyWhereLocationList::SetData(void* /*data*/)
 
 void CDlgAnyWhereLocationList::BeforeSetSubPage(void* data)
 {
-    m_iAccountId = data ? *static_cast<const int*>(data) : CAccountManager::GetInstance()->GetDefaultAccountID();
+    m_iAccountId = AccountOfPage(data);
     CAnywhereUILogic::GetInstance()->ChangeDefaultAccountID(m_iAccountId);
 }
 

@@ -237,7 +237,7 @@ void CDlgHotDeskBase::OnBtnSaveClick()
     InputDataErrorInfo info;
     if (!IsInputDataValid(info)) {
         SetErrorFocus(info.widget);
-        MsgBox_PopupMessageBox(TranslateText(info.message), POPUPBOX_WAIT, NOTE_MS);
+        ShowMessage(info.message, NOTE_MS);
         return;
     }
     if (!SavePageData())

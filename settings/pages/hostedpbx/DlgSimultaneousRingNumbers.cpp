@@ -44,7 +44,7 @@ void CDlgSimultaneousRingNumbers::InitData()
 // The rows shown so far were the default account's.
 void CDlgSimultaneousRingNumbers::BeforeSetSubPage(void* data)
 {
-    m_iAccountId = data ? *static_cast<const int*>(data) : CAccountManager::GetInstance()->GetDefaultAccountID();
+    m_iAccountId = AccountOfPage(data);
     GetSimultaneousRingNumbers();
 }
 

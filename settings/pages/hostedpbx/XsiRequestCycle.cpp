@@ -10,6 +10,11 @@
 
 const char XSI_PASSWORD_SLOT[] = "1OnSubmitXSIPassword(const QString&)";
 
+int AccountOfPage(const void* data)
+{
+    return data ? *static_cast<const int*>(data) : CAccountManager::GetInstance()->GetDefaultAccountID();
+}
+
 XsiMessageRegistration::XsiMessageRegistration(std::vector<unsigned> ids, MessageHandler handler)
     : m_ids(std::move(ids)), m_handler(handler)
 {
@@ -59,7 +64,7 @@ CXsiServicePage::CXsiServicePage(QWidget* parent, const XsiMessageIds& ids, Mess
 
 void CXsiServicePage::BeforeSetSubPage(void* data)
 {
-    m_iAccountId = data ? *static_cast<const int*>(data) : CAccountManager::GetInstance()->GetDefaultAccountID();
+    m_iAccountId = AccountOfPage(data);
 }
 
 void CXsiServicePage::ExtraDialogInitData()

@@ -15,6 +15,9 @@
 // The slot that the XSI password box hands the typed password to: OnSubmitXSIPassword(const QString&).
 extern const char XSI_PASSWORD_SLOT[];
 
+// The account that a page was opened for: the int that `data` points to, or the default account when there is none.
+int AccountOfPage(const void* data);
+
 // Registers a handler for single message ids, in the order given, while it lives; it unregisters them in that order.
 class XsiMessageRegistration
 {

@@ -1,5 +1,7 @@
 #include "settings/pages/network/DlgNetwork_VLAN.h"
 
+#include "settings/pages/common/FieldText.h"
+
 namespace {
 
 constexpr int WAN_PORT = 0;
@@ -12,11 +14,6 @@ auto PortFields(NetworkVlanData& data, int port)
 {
     return port == WAN_PORT ? std::tie(data.wanEnabled, data.wanVid, data.wanPriority)
                             : std::tie(data.pcEnabled, data.pcVid, data.pcPriority);
-}
-
-int NumberIn(const QLineEdit* edit)
-{
-    return edit->text().trimmed().toInt();
 }
 
 } // namespace
@@ -40,7 +37,7 @@ QLineEdit* CDlgNetwork_VLAN::AddNumber(PageRows& rows, const char* label, int Po
     QLineEdit* edit = rows.AddEdit(label, EDIT_NUMBER, "123");
     edit->setMaxLength(digits);
     Bind(
-        member, [edit](int number) { edit->setText(QString::number(number)); }, [edit] { return NumberIn(edit); });
+        member, [edit](int number) { edit->setText(QString::number(number)); }, [edit] { return FieldNumber(edit); });
     return edit;
 }
 
@@ -55,9 +52,9 @@ bool CDlgNetwork_VLAN::IsInputDataValid(InputDataErrorInfo& info)
     if (!CheckFields(info, {{m_pVid, EDIT_NUMBER, "VID nubmer is invalid!"},
                             {m_pPriority, EDIT_NUMBER, "Priority is invalid!"}}))
         return false;
-    if (NumberIn(m_pVid) < 1 || NumberIn(m_pVid) > MAX_VID)
+    if (FieldNumber(m_pVid) < 1 || FieldNumber(m_pVid) > MAX_VID)
         return Refuse(info, "VID number should be 1-4094!", m_pVid);
-    return NumberIn(m_pPriority) <= MAX_PRIORITY || Refuse(info, "Priority should be 0-7!", m_pPriority);
+    return FieldNumber(m_pPriority) <= MAX_PRIORITY || Refuse(info, "Priority should be 0-7!", m_pPriority);
 }
 
 bool CDlgNetwork_VLAN::SavePageData()
