@@ -218,7 +218,7 @@ bench::WidgetCopy OnCodeEdit()
     const auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     if (!edit)
         qFatal("The call waiting page does not start on its on code");
-    const bench::WidgetCopy copy{bench::WidgetCopy::EDIT, {}, {QPoint(), edit->size()}, edit->font()};
+    bench::WidgetCopy copy{bench::WidgetCopy::EDIT, {}, {QPoint(), edit->size()}, edit->font()};
     ToIdle();
     return copy;
 }
