@@ -149,7 +149,7 @@ void CDlgBluetoothDeviceList::AddDeviceRow(const DeviceInfo& device, bool connec
     row.action = connected ? "Disconnect" : "Connect";
     row.itemType = ITEM_BLUETOOTH;
     row.data = QVariant::fromValue(data);
-    m_vecWidgets.append(row);
+    m_vecWidgets.append(std::move(row));
 }
 
 // The note of a result goes to the device that it concerns, once.

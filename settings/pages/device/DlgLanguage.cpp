@@ -35,7 +35,7 @@ void CDlgLanguage::InitData()
         QWidgetPair row;
         row.label = TranslateText(QString::fromStdString(language.name));
         row.itemType = ITEM_RADIO;
-        rows.append(row);
+        rows.append(std::move(row));
         m_languages.push_back(language.name);
     }
     if (!rows.isEmpty())

@@ -100,7 +100,7 @@ void CDlgRingtone::SetCurrentPageData(RingFileListData& list)
         row.label = toQString(name);
         row.action = PLAY_ACTION;
         row.itemType = ITEM_RADIO;
-        rows.append(row);
+        rows.append(std::move(row));
         m_ringPaths.push_back(path);
     }
     if (!rows.isEmpty())

@@ -26,7 +26,7 @@ void CAccountChooserPage::InitData()
         row.label = QString::fromStdString(name.empty() ? account.GetLabel() : name);
         row.action = "enter";
         row.itemType = ITEM_MENU;
-        rows.append(row);
+        rows.append(std::move(row));
         if (m_eLookup == Lookup::ByAccountRow)
             m_mapAccountRow[account.GetAccountId()] = position;
         ++position;

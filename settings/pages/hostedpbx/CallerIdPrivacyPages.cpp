@@ -69,7 +69,7 @@ void CCallerIdPrivacyPage::InitData(const char* title)
         QWidgetPair row;
         row.label = QString::fromStdString(name.empty() && m_service.nameFallsBackToLabel ? account.GetLabel() : name);
         row.widget = toggle;
-        rows.append(row);
+        rows.append(std::move(row));
         m_mapAccountRow[account.GetAccountId()] = position++;
     }
     AddWidget(rows, true);

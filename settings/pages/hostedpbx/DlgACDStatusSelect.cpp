@@ -90,7 +90,7 @@ void CDlgACDStatusSelect::InitData()
         row.label = TranslateText(state.text);
         row.action = state.text;
         row.itemType = ITEM_RADIO;
-        m_vecWidgets.append(row);
+        m_vecWidgets.append(std::move(row));
     }
     AddWidget(m_vecWidgets, true);
 }

@@ -136,7 +136,7 @@ void CDlgCallControl::AddItem(QVector<QWidgetPair>& rows, const char* label, con
     row.label = TranslateText(label);
     row.action = itemAction;
     row.itemType = ITEM_MENU;
-    rows.append(row);
+    rows.append(std::move(row));
     m_vecItemAction.emplace_back(itemAction);
 }
 

@@ -37,7 +37,7 @@ void CDlgMyStatus::InitData()
         QWidgetPair row;
         row.label = TranslateText(presence.label);
         row.itemType = ITEM_RADIO;
-        m_vecWidgets.append(row);
+        m_vecWidgets.append(std::move(row));
     }
     AddWidget(m_vecWidgets, true);
 }

@@ -57,7 +57,7 @@ bool CDlgStatusAccounts::LoadPageData()
             row.action = ACTION_ENTER;
             row.itemType = ITEM_MENU;
         }
-        rows.append(row);
+        rows.append(std::move(row));
     }
     AddWidget(rows, true);
     return known;
