@@ -40,8 +40,7 @@ void CDlgAccount::InitData()
     m_pUserName = AddTextRow(
         rows, {"User Name", "RegisterUserName", &A::userName, EDIT_DIAL_NUMBER, DIAL_INPUT_METHODS, EDIT_DIAL_NUMBER});
     m_pPassword = AddTextRow(rows, {"Password", "RegisterAccountPassword", &A::password, EDIT_PASSWORD,
-                                    LOWER_CASE_INPUT_METHODS, EDIT_PASSWORD});
-    m_pPassword->setEchoMode(QLineEdit::Password);
+                                    LOWER_CASE_INPUT_METHODS, EDIT_PASSWORD, true});
     m_pSipServer1 = AddTextRow(rows, {"SIP Server1", "RegisterSipServer", &A::sipServer1, EDIT_SIP_SERVER,
                                       TEXT_INPUT_METHODS, EDIT_SERVER_NAME});
     m_pSipServer2 = AddTextRow(rows, {"SIP Server2", "RegisterSipServer", &A::sipServer2, EDIT_SIP_SERVER,
@@ -68,7 +67,8 @@ QComboBox* CDlgAccount::AddSwitchRow(PageRows& rows, const char* label, const ch
 // Text that the user types is stored without its leading and trailing blanks; a text left alone goes back as it came.
 QLineEdit* CDlgAccount::AddTextRow(PageRows& rows, const TextRow& row)
 {
-    QLineEdit* edit = rows.CreateEdit(row.type, row.inputMethods);
+    QLineEdit* edit =
+        row.secret ? rows.CreateSecretEdit(row.type, row.inputMethods) : rows.CreateEdit(row.type, row.inputMethods);
     rows.Add(row.label, edit).key = row.key;
     Bind(
         row.member, [edit](const std::string& text) { LoadFieldText(edit, text); },

@@ -29,6 +29,7 @@ private:
         EDIT_TYPE type;
         const char* inputMethods;
         EDIT_TYPE startingInputMethod;
+        bool secret = false;
     };
 
     void InitData();

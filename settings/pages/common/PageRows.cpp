@@ -24,6 +24,13 @@ QLineEdit* PageRows::CreateEdit(EDIT_TYPE type, const char* inputMethods) const
     return edit;
 }
 
+QLineEdit* PageRows::CreateSecretEdit(EDIT_TYPE type, const char* inputMethods) const
+{
+    QLineEdit* edit = CreateEdit(type, inputMethods);
+    edit->setEchoMode(QLineEdit::Password);
+    return edit;
+}
+
 QWidgetPair& PageRows::Add(const char* label, QWidget* editor)
 {
     QWidgetPair row;
@@ -62,6 +69,13 @@ QLabel* PageRows::CreateLabel() const
 QLineEdit* PageRows::AddEdit(const char* label, EDIT_TYPE type, const char* inputMethods)
 {
     QLineEdit* edit = CreateEdit(type, inputMethods);
+    Add(label, edit);
+    return edit;
+}
+
+QLineEdit* PageRows::AddSecretEdit(const char* label, EDIT_TYPE type, const char* inputMethods)
+{
+    QLineEdit* edit = CreateSecretEdit(type, inputMethods);
     Add(label, edit);
     return edit;
 }

@@ -28,6 +28,8 @@ public:
     qCheckBox* CreateSwitch() const;
     // The first of the comma-separated input methods is the one to start with.
     QLineEdit* CreateEdit(EDIT_TYPE type, const char* inputMethods) const;
+    // An edit that shows a dot for each character: for passwords, PINs and keys.
+    QLineEdit* CreateSecretEdit(EDIT_TYPE type, const char* inputMethods) const;
     QComboBox* CreateChoice(const std::vector<Choice>& choices) const;
     // Shows a value as plain text.
     QLabel* CreateLabel() const;
@@ -36,6 +38,7 @@ public:
     QWidgetPair& Add(const char* label, QWidget* editor);
     qCheckBox* AddSwitch(const char* label);
     QLineEdit* AddEdit(const char* label, EDIT_TYPE type, const char* inputMethods);
+    QLineEdit* AddSecretEdit(const char* label, EDIT_TYPE type, const char* inputMethods);
     QComboBox* AddChoice(const char* label, const std::vector<Choice>& choices);
     // A row that leads on, with an optional value at its right. The label is shown as it is given.
     QWidgetPair& AddLink(const QString& label, QWidget* value = nullptr, const char* action = "enter");

@@ -14,8 +14,7 @@ CDlgAskPassword::CDlgAskPassword(QWidget* parent) : CDlgBaseSubPage(parent)
 void CDlgAskPassword::InitData()
 {
     PageRows rows(this);
-    m_pPasswordEdit = rows.AddEdit("Password", EDIT_PASSWORD, TEXT_INPUT_METHODS);
-    m_pPasswordEdit->setEchoMode(QLineEdit::Password);
+    m_pPasswordEdit = rows.AddSecretEdit("Password", EDIT_PASSWORD, TEXT_INPUT_METHODS);
     rows.Show();
 }
 

@@ -49,8 +49,7 @@ void CDlgAuthority::InitData()
         m_pCmbUserType->addItem(AccountText(account), QVariant::fromValue(account.mode));
     m_pCmbUserType->setCurrentIndex(-1);
     rows.Add("User Type", m_pCmbUserType);
-    m_pEditPassword = rows.AddEdit("Password", EDIT_PASSWORD, LOWER_CASE_INPUT_METHODS);
-    m_pEditPassword->setEchoMode(QLineEdit::Password);
+    m_pEditPassword = rows.AddSecretEdit("Password", EDIT_PASSWORD, LOWER_CASE_INPUT_METHODS);
     rows.Show();
     m_eLoadedMode = Setting_GetUserMode();
 }

@@ -39,8 +39,7 @@ void CDlgAutoPCodeAuthorized::InitData()
     qWidgetUtility::SetBackGround(this, ThemePath("common/widget/subpage_bg.png").c_str(), false);
     PageRows rows(this);
     m_pEditUserName = rows.AddEdit("User Name", EDIT_NAME, TEXT_INPUT_METHODS);
-    m_pEditPassword = rows.AddEdit("Password", EDIT_PASSWORD, TEXT_INPUT_METHODS);
-    m_pEditPassword->setEchoMode(QLineEdit::Password);
+    m_pEditPassword = rows.AddSecretEdit("Password", EDIT_PASSWORD, TEXT_INPUT_METHODS);
     rows.Show();
 }
 

@@ -31,8 +31,7 @@ void CDlgAutoProvision::InitData()
     PageRows rows(this);
     m_pEditUrl = rows.AddEdit("URL", EDIT_URL, TEXT_INPUT_METHODS);
     m_pEditUserName = rows.AddEdit("User Name", EDIT_DIAL_NUMBER, DIAL_INPUT_METHODS);
-    m_pEditPassword = rows.AddEdit("Password", EDIT_PASSWORD, LOWER_CASE_INPUT_METHODS);
-    m_pEditPassword->setEchoMode(QLineEdit::Password);
+    m_pEditPassword = rows.AddSecretEdit("Password", EDIT_PASSWORD, LOWER_CASE_INPUT_METHODS);
     rows.Show();
 }
 

@@ -24,8 +24,8 @@ CDlgSetAESKey::CDlgSetAESKey(QWidget* parent) : CRecordPage(parent)
 void CDlgSetAESKey::InitData()
 {
     PageRows rows(this);
-    m_pCommonKey = rows.AddEdit("Common", EDIT_AES_KEY, LOWER_CASE_INPUT_METHODS);
-    m_pMacKey = rows.AddEdit("MAC-Oriented", EDIT_AES_KEY, LOWER_CASE_INPUT_METHODS);
+    m_pCommonKey = rows.AddSecretEdit("Common", EDIT_AES_KEY, LOWER_CASE_INPUT_METHODS);
+    m_pMacKey = rows.AddSecretEdit("MAC-Oriented", EDIT_AES_KEY, LOWER_CASE_INPUT_METHODS);
     BindKey(&AesKeyData::commonKey, m_pCommonKey);
     BindKey(&AesKeyData::macKey, m_pMacKey);
     rows.Show();
@@ -33,7 +33,6 @@ void CDlgSetAESKey::InitData()
 
 void CDlgSetAESKey::BindKey(std::string AesKeyData::*member, QLineEdit* edit)
 {
-    edit->setEchoMode(QLineEdit::Password);
     Bind(
         member, [edit](const std::string& key) { LoadFieldText(edit, key); },
         [edit] { return QString::fromStdString(FieldText(edit)).trimmed().toStdString(); });

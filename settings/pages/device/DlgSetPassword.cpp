@@ -25,11 +25,9 @@ CDlgSetPassword::CDlgSetPassword(QWidget* parent) : CDlgBaseSubPage(parent)
 void CDlgSetPassword::InitData()
 {
     PageRows rows(this);
-    m_pEditCurrent = rows.AddEdit("Current Password", EDIT_PASSWORD, LOWER_CASE_INPUT_METHODS);
-    m_pEditNew = rows.AddEdit("New Password", EDIT_PASSWORD, LOWER_CASE_INPUT_METHODS);
-    m_pEditConfirm = rows.AddEdit("Confirm Password", EDIT_PASSWORD, LOWER_CASE_INPUT_METHODS);
-    for (QLineEdit* edit : {m_pEditCurrent, m_pEditNew, m_pEditConfirm})
-        edit->setEchoMode(QLineEdit::Password);
+    m_pEditCurrent = rows.AddSecretEdit("Current Password", EDIT_PASSWORD, LOWER_CASE_INPUT_METHODS);
+    m_pEditNew = rows.AddSecretEdit("New Password", EDIT_PASSWORD, LOWER_CASE_INPUT_METHODS);
+    m_pEditConfirm = rows.AddSecretEdit("Confirm Password", EDIT_PASSWORD, LOWER_CASE_INPUT_METHODS);
     rows.Show();
 }
 

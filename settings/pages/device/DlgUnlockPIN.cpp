@@ -41,11 +41,9 @@ CDlgUnlockPIN::~CDlgUnlockPIN()
 void CDlgUnlockPIN::InitData()
 {
     PageRows rows(this);
-    m_pCurrentPIN = rows.AddEdit("Current PIN", EDIT_PHONE_NUMBER, LOWER_CASE_INPUT_METHODS);
-    m_pNewPIN = rows.AddEdit("New PIN", EDIT_PHONE_NUMBER, LOWER_CASE_INPUT_METHODS);
-    m_pConfirmPIN = rows.AddEdit("Confirm PIN", EDIT_PHONE_NUMBER, LOWER_CASE_INPUT_METHODS);
-    for (QLineEdit* edit : {m_pCurrentPIN, m_pNewPIN, m_pConfirmPIN})
-        edit->setEchoMode(QLineEdit::Password);
+    m_pCurrentPIN = rows.AddSecretEdit("Current PIN", EDIT_PHONE_NUMBER, LOWER_CASE_INPUT_METHODS);
+    m_pNewPIN = rows.AddSecretEdit("New PIN", EDIT_PHONE_NUMBER, LOWER_CASE_INPUT_METHODS);
+    m_pConfirmPIN = rows.AddSecretEdit("Confirm PIN", EDIT_PHONE_NUMBER, LOWER_CASE_INPUT_METHODS);
     rows.Show();
 }
 

@@ -81,11 +81,11 @@ void CDlgHotDeskBase::InitData()
     PageRows rows(this);
     for (int field = 0; field < FIELD_COUNT; ++field) {
         const FieldForm& form = FIELD_FORMS[field];
-        if (configParser_GetConfigInt(wizard ? form.wizardKey : form.key) == 1)
-            m_fields[field] = rows.AddEdit(form.label, form.type, form.inputMethods);
+        if (configParser_GetConfigInt(wizard ? form.wizardKey : form.key) != 1)
+            continue;
+        m_fields[field] = field == PASSWORD ? rows.AddSecretEdit(form.label, form.type, form.inputMethods)
+                                            : rows.AddEdit(form.label, form.type, form.inputMethods);
     }
-    if (QLineEdit* password = FieldEdit(PASSWORD))
-        password->setEchoMode(QLineEdit::Password);
     rows.Show();
 
     if (m_pFrameList->GetTotalDataCount() == 0)

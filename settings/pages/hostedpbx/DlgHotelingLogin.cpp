@@ -66,8 +66,7 @@ void CDlgHotelingLogin::InitData()
 
     PageRows rows(this);
     m_pUserId = rows.AddEdit("User ID", EDIT_NAME, ADDRESS_INPUT_METHODS);
-    m_pPassword = rows.AddEdit("Password", EDIT_PASSWORD, ADDRESS_INPUT_METHODS);
-    m_pPassword->setEchoMode(QLineEdit::Password);
+    m_pPassword = rows.AddSecretEdit("Password", EDIT_PASSWORD, ADDRESS_INPUT_METHODS);
     m_pAutoLogin = rows.CreateChoice(OFF_ON);
     m_pUseHost = rows.CreateChoice(OFF_ON);
     if (!CallCenter_IsACDOn()) {

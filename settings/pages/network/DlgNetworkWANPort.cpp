@@ -31,8 +31,7 @@ void CDlgNetworkWANPort::InitData()
     Bind<int>(&WanPortSettings::type, m_pType);
 
     m_pUser = BindTrimmed(&WanPortSettings::user, editors.CreateEdit(EDIT_SHORT_NAME, DIAL_INPUT_METHODS));
-    m_pPassword = BindTrimmed(&WanPortSettings::password, editors.CreateEdit(EDIT_PASSWORD, DIAL_INPUT_METHODS));
-    m_pPassword->setEchoMode(QLineEdit::Password);
+    m_pPassword = BindTrimmed(&WanPortSettings::password, editors.CreateSecretEdit(EDIT_PASSWORD, DIAL_INPUT_METHODS));
     qLineEditUtility::SetCurrentInputMethod(m_pUser, EDIT_PASSWORD);
     qLineEditUtility::SetCurrentInputMethod(m_pPassword, EDIT_PASSWORD);
 

@@ -17,8 +17,7 @@ void CDlgNetworkX_Mode::InitData()
     Bind(&Network802Dot1xData::mode, m_pMode);
     m_pIdentity = BindTrimmed(&Network802Dot1xData::identity, editors.CreateEdit(EDIT_SHORT_NAME, NAME_INPUT_METHODS));
     m_pPassword =
-        BindTrimmed(&Network802Dot1xData::password, editors.CreateEdit(EDIT_PASSWORD, LOWER_CASE_INPUT_METHODS));
-    m_pPassword->setEchoMode(QLineEdit::Password);
+        BindTrimmed(&Network802Dot1xData::password, editors.CreateSecretEdit(EDIT_PASSWORD, LOWER_CASE_INPUT_METHODS));
 
     connect(m_pMode, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CDlgNetworkX_Mode::OnCmbBoxX_ModeCurrentIndexChanged);
