@@ -16,6 +16,7 @@ namespace {
 constexpr int RUNS = 5;
 constexpr double KILOBYTE = 1024.0;
 constexpr int POLL_US = 500;
+constexpr int ANSWER_MS = 20; // long enough for an answer that the server sends at once
 
 double HighWaterMark(pid_t process)
 {
@@ -83,7 +84,9 @@ bench::Process MeasurePhone(const QString& benchProgram, const QString& folder, 
 {
     const QString phone = BesideBench(benchProgram, "phone-sim");
     const QString script = WriteScript(folder, "bench-script.txt", commands);
-    const QStringList arguments{phone, "--root", folder + "/phone-root", "--script", script};
+    QStringList arguments{phone, "--root", folder + "/phone-root", "--script", script};
+    // Answers without delay, so that a page's wait box ends within the moment each page is given.
+    arguments.append(QStringList{"--set", "Sim.ReplyDelay=0"});
     RunOnce(arguments); // lays out the root's factory content, which only the first start does
     return bench::MeasureProcess(arguments);
 }
@@ -117,7 +120,9 @@ bench::Process bench::MeasurePhoneOpeningEveryPage(const QString& benchProgram, 
                                                    const std::vector<std::string>& classes)
 {
     QString commands;
+    // A page that waits for its server in a box takes every key until the answer comes, so each page is given the
+    // moment its answers need before Home leaves it: pages are measured one at a time, as a person opens them.
     for (const std::string& className : classes)
-        commands += QString("open %1\nkey Home\n").arg(QString::fromStdString(className));
+        commands += QString("open %1\nwait %2\nkey Home\n").arg(QString::fromStdString(className)).arg(ANSWER_MS);
     return MeasurePhone(benchProgram, folder, commands + "shot " + folder + "/last.png\n");
 }

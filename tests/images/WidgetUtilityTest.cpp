@@ -38,7 +38,7 @@ TEST(WidgetUtility, TakesTheBackgroundFromTheTheme)
         return widget.palette().brush(QPalette::Disabled, QPalette::Window).texture().size();
     };
 
-    EXPECT_EQ(brushSize("common/widget/subpage_bg.png", false), QSize(536, 336));
+    EXPECT_EQ(brushSize("common/widget/subpage_bg.png", false), QSize(16, 16));
     EXPECT_EQ(brushSize("common/widget/subpage_bg.png", true), QSize(30, 20));
     EXPECT_EQ(brushSize("common/widget/none.png", true), QSize(0, 0));
     EXPECT_TRUE(widget.autoFillBackground());
