@@ -43,12 +43,12 @@ TEST_F(AccountPage, IsReachedChangedAndSavedByKeys)
 TEST_F(AccountPage, TouchSwitchesAndSaves)
 {
     Open("OpenSubPage(account_2)");
-    Tap(600, 87);
+    TapRow(0, VALUE_X);
     EXPECT_EQ(Popup(), "1.Activation");
     Tap(250, 206);
     Tap(512, 312);
     EXPECT_EQ(Rows().value(0), "1.Activation=Disabled");
-    Tap(580, 435);
+    TapSoftkey(4);
     EXPECT_EQ(Page(), "");
     EXPECT_EQ(Stored("Active"), "0");
     EXPECT_EQ(Stored("UserName"), "1002");

@@ -38,12 +38,12 @@ TEST_F(DefaultAccount, ListsTheValidAccountsAndStoresTheChoice)
 TEST_F(DefaultAccount, TouchChoosesAndSaves)
 {
     Open("CDlgDefaultAccount");
-    Tap(600, 87);
+    TapRow(0, VALUE_X);
     EXPECT_EQ(Popup(), "1.Default Account");
     Tap(250, 229);
     Tap(512, 335);
     EXPECT_EQ(Rows(), QStringList{"1.Default Account=Sales"});
-    Tap(580, 435);
+    TapSoftkey(4);
     EXPECT_EQ(Page(), "");
     EXPECT_EQ(sim::Store().GetInt("DefaultAccount"), 2);
 }

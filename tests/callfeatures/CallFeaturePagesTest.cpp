@@ -80,56 +80,56 @@ TEST_F(CallFeaturePages, EachIsReachedFromIdleByKeysAndKeepsItsChangeOverARestar
 TEST_F(CallFeaturePages, TouchChangesAndSavesThem)
 {
     Open("CDlgAutoAnswer");
-    Tap(538, 179);
+    TapRow(2, SWITCH_ON_X);
     EXPECT_EQ(Rows()[2], "3.Line 3=On");
-    Tap(580, 435);
+    TapSoftkey(4);
     EXPECT_EQ(Page(), "");
     EXPECT_EQ(Stored("Account3.AutoAnswer.Enabled"), "1");
 
     Open("CDlgHotline");
-    Tap(600, 133);
+    TapRow(1, VALUE_X);
     EXPECT_EQ(SelectedLabel(), "2.Hotline Delay 0-10(s)");
     Keys("F3 9");
-    Tap(580, 435);
+    TapSoftkey(4);
     EXPECT_EQ(Stored("Hotline.Delay"), "9");
 
     Open("CDlgIntercom");
-    Tap(661, 87);
-    Tap(580, 435);
+    TapRow(0, SWITCH_OFF_X);
+    TapSoftkey(4);
     EXPECT_EQ(Stored("Intercom.Allow"), "0");
 
     Open("CDlgGeneral");
-    Tap(600, 87);
+    TapRow(0, VALUE_X);
     EXPECT_EQ(Popup(), "1.Key As Send");
     Tap(238, 275);
     Tap(512, 335);
     EXPECT_EQ(Rows().value(0), "1.Key As Send=Key *");
-    Tap(580, 435);
+    TapSoftkey(4);
     EXPECT_EQ(Stored("General.KeyAsSend"), "2");
 
     Open("CDlgAutoRedial");
-    Tap(538, 87);
-    Tap(600, 133);
+    TapRow(0, SWITCH_ON_X);
+    TapRow(1, VALUE_X);
     Keys("F3 F3 3 0");
-    Tap(580, 435);
+    TapSoftkey(4);
     EXPECT_EQ(Stored("AutoRedial.Enabled"), "1");
     EXPECT_EQ(Stored("AutoRedial.Interval"), "30");
 
     Open("CDlgKeyGuardLock");
-    Tap(600, 87);
+    TapRow(0, VALUE_X);
     Tap(250, 252);
     Tap(512, 312);
-    Tap(600, 133);
+    TapRow(1, VALUE_X);
     Tap(250, 229);
     Tap(512, 335);
     EXPECT_EQ(Rows(), QStringList({"1.Keypad Lock Enable=Enabled", "2.Keypad Lock Type=Fun Key"}));
-    Tap(580, 435);
+    TapSoftkey(4);
     EXPECT_EQ(Stored("KeyGuard.Enabled"), "1");
     EXPECT_EQ(Stored("KeyGuard.Type"), "1");
 
     Open("CDlgCallCompletion");
-    Tap(538, 87);
-    Tap(580, 435);
+    TapRow(0, SWITCH_ON_X);
+    TapSoftkey(4);
     EXPECT_EQ(Stored("CallCompletion.Enabled"), "1");
 }
 

@@ -34,16 +34,16 @@ TEST_F(CallWaiting, IsReachedChangedAndSavedByKeys)
 TEST_F(CallWaiting, TouchChangesItAndLeavingStoresNothing)
 {
     Open("CDlgCallWaiting");
-    Tap(680, 133);
+    TapRow(1, SWITCH_OFF_X);
     EXPECT_EQ(Rows()[1], "2.Play Tone=Off");
     EXPECT_EQ(SelectedLabel(), "2.Play Tone");
-    Tap(80, 435);
+    TapBack();
     EXPECT_EQ(Page(), "");
     EXPECT_EQ(sim::Store().GetInt("CallWaiting.PlayTone"), 1);
 
     Open("CDlgCallWaiting");
-    Tap(680, 133);
-    Tap(580, 435);
+    TapRow(1, SWITCH_OFF_X);
+    TapSoftkey(4);
     EXPECT_EQ(sim::Store().GetInt("CallWaiting.PlayTone"), 0);
 }
 

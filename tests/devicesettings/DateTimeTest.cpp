@@ -204,7 +204,7 @@ TEST_F(DateTime, TheDhcpSwitchIsStoredByTouch)
     EXPECT_EQ(Rows(), QStringList("1.DHCP Time=Off"));
     Tap(560, 85);
     EXPECT_EQ(Rows(), QStringList("1.DHCP Time=On"));
-    Tap(580, 435);
+    TapSoftkey(4);
     Restart();
     Open("CDlgDHCPTime");
     EXPECT_EQ(Rows(), QStringList("1.DHCP Time=On"));
@@ -214,15 +214,15 @@ TEST_F(DateTime, TheDateAndTimeFieldsAreReachedByTouch)
 {
     test::Set("DateTime.Type", DATE_TIME_MANUAL);
     Open("CDlgDateTimeGeneral");
-    Tap(565, 133); // the day
+    TapRow(1, 565); // the day
     Type("07");
-    Tap(645, 133); // the year
+    TapRow(1, 645); // the year
     Type("2031");
-    Tap(565, 179); // the minute
+    TapRow(2, 565); // the minute
     Type("45");
     EXPECT_EQ(SelectedLabel(), "3.Time");
     EXPECT_TRUE(Rows().value(1).endsWith("/07/2031"));
-    Tap(580, 435);
+    TapSoftkey(4);
     EXPECT_EQ(Page(), "");
     EXPECT_EQ(PhoneTime().date().day(), 7);
     EXPECT_EQ(PhoneTime().date().year(), 2031);

@@ -149,15 +149,15 @@ TEST_F(Provisioning, TheLoginWindowIsUsedByTouch)
     NS_SETTING::CAutoProvisionController::GetInstance()->BeginAutoProvision();
     sim::FinishRequests();
     ASSERT_TRUE(test::WaitUntil([] { return TopWindow() == LOGIN_WINDOW; }));
-    Tap(420, 87);
+    TapRow(0, 420);
     Type("carol");
-    Tap(420, 133);
+    TapRow(1, 420);
     Type("pw");
     EXPECT_EQ(Rows(), QStringList({"1.User Name=carol", "2.Password=**"}));
-    Tap(340, 435); // Delete
+    TapSoftkey(2); // Delete
     EXPECT_EQ(Rows().value(1), "2.Password=*");
     const test::LogCapture log;
-    Tap(460, 435); // OK
+    TapSoftkey(3); // OK
     EXPECT_NE(TopWindow(), LOGIN_WINDOW);
     sim::FinishRequests();
     test::Do([] {});
@@ -166,6 +166,6 @@ TEST_F(Provisioning, TheLoginWindowIsUsedByTouch)
     NS_SETTING::CAutoProvisionController::GetInstance()->BeginAutoProvision();
     sim::FinishRequests();
     ASSERT_TRUE(test::WaitUntil([] { return TopWindow() == LOGIN_WINDOW; })) << TopWindow().toStdString();
-    Tap(80, 435); // the back button
+    TapBack();
     EXPECT_NE(TopWindow(), LOGIN_WINDOW);
 }

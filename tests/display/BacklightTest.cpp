@@ -55,7 +55,7 @@ TEST_F(Backlight, OtherKeysTouchesAndMovesBringBackTheChosenLevel)
     Open("CDlgDisplayGeneral");
     Keys("Right");
     const std::vector<std::pair<const char*, std::function<void()>>> presses = {
-        {"key", [] { Keys("5"); }}, {"touch", [] { Tap(350, 133); }}, {"move", [] { Keys("Down"); }}};
+        {"key", [] { Keys("5"); }}, {"touch", [] { TapRow(1, 350); }}, {"move", [] { Keys("Down"); }}};
     for (const auto& [name, press] : presses) {
         backlight_SetBacklightLevel(2);
         press();
@@ -107,7 +107,7 @@ TEST_F(Backlight, AFailedReadOrWriteStoresNothingAndSaysSo)
     Open("CDlgDisplayGeneral");
     const test::FailingWrites failing("Backlight");
     Keys("Right");
-    Tap(580, 435);
+    TapSoftkey(4);
     EXPECT_EQ(Popup(), SAVE_FAILED);
     Keys("OK");
     EXPECT_EQ(Rows().value(0), "1.Backlight Active Level=9");

@@ -88,7 +88,7 @@ TEST_F(Wallpaper, OnlyTheUsersOwnPicturesAreDeleted)
     Keys("Cancel");
     EXPECT_TRUE(QFile::exists(MapPhonePath(QString::fromStdString(own))));
 
-    Tap(340, 435);
+    TapSoftkey(2);
     Keys("OK");
     EXPECT_EQ(Popup(), "Delete successed");
     Keys("OK");

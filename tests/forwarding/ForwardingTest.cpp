@@ -62,29 +62,29 @@ TEST_F(Forwarding, PagesAreReachedFromIdleChangedByTouchAndKeptOverARestart)
 {
     OpenFromIdle("Call Forward");
     ASSERT_EQ(Page(), "CDlgCustomForwardOption");
-    Tap(400, 87);
+    TapRow(0, 400);
     ASSERT_EQ(Page(), "CDlgAlwaysForward");
-    Tap(538, 87);
-    Tap(600, 133);
+    TapRow(0, SWITCH_ON_X);
+    TapRow(1, VALUE_X);
     Keys("4 2");
-    Tap(580, 435);
+    TapSoftkey(4);
     EXPECT_EQ(Rows().value(0), "1.Always Forward=On");
 
     OpenFromIdle("FWD International");
-    Tap(600, 87);
+    TapRow(0, VALUE_X);
     Tap(250, 206);
     Tap(512, 312);
-    Tap(580, 435);
+    TapSoftkey(4);
     EXPECT_EQ(Page(), "");
 
     OpenFromIdle("DND");
     ASSERT_EQ(Page(), "CDlgDoNotDisturb");
-    Tap(538, 87);
-    Tap(600, 133);
+    TapRow(0, SWITCH_ON_X);
+    TapRow(1, VALUE_X);
     Keys("* 7 8");
-    Tap(600, 179);
+    TapRow(2, VALUE_X);
     Keys("* 7 9");
-    Tap(580, 435);
+    TapSoftkey(4);
     EXPECT_EQ(Page(), "");
 
     Restart();
@@ -101,26 +101,26 @@ TEST_F(Forwarding, PerLinePagesAreChangedByTouchAndKeptOverARestart)
     Set("Forward.PerLine", 1);
     OpenFromIdle("Custom Forward");
     ASSERT_EQ(Page(), "CDlgCustomForward");
-    Tap(400, 133);
+    TapRow(1, 400);
     EXPECT_EQ(Screen().title, "Forward Option");
-    Tap(400, 133);
+    TapRow(1, 400);
     ASSERT_EQ(Page(), "CDlgBusyForward");
-    Tap(538, 87);
-    Tap(600, 133);
+    TapRow(0, SWITCH_ON_X);
+    TapRow(1, VALUE_X);
     Keys("7 7");
-    Tap(580, 435);
+    TapSoftkey(4);
     EXPECT_EQ(Rows().value(1), "2.Busy Forward=On");
-    Tap(220, 435);
+    TapSoftkey(1);
     EXPECT_EQ(Rows(), QStringList({"1.Alex Morgan=Off", "2.Sales Desk=On", "3.Support Desk=Off"}));
 
     OpenFromIdle("Custom DND");
     ASSERT_EQ(Page(), "CDlgDNDCustom");
-    Tap(340, 435);
+    TapSoftkey(2);
     EXPECT_EQ(Rows(), QStringList({"1.Alex Morgan=On", "2.Sales Desk=On", "3.Support Desk=On"}));
-    Tap(400, 179);
+    TapRow(2, 400);
     ASSERT_EQ(Page(), "CDlgDoNotDisturb");
-    Tap(661, 87);
-    Tap(580, 435);
+    TapRow(0, SWITCH_OFF_X);
+    TapSoftkey(4);
     EXPECT_EQ(Rows(), QStringList({"1.Alex Morgan=On", "2.Sales Desk=On", "3.Support Desk=Off"}));
 
     Restart();

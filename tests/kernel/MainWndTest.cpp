@@ -134,7 +134,7 @@ TEST_F(MainWnd, ALockedKeypadAsksForThePin)
     EXPECT_FALSE(MainWndKeypadHook('5', true));
     Keys("5");
     EXPECT_EQ(MsgBox_GetPopupBoxCount(), 0);
-    Tap(580, 435);
+    TapSoftkey(4);
     Keys("Cancel F4 9 OK");
     EXPECT_TRUE(keyGuard_IsLock());
     EXPECT_TRUE(UIManager_IsInIdle());

@@ -42,7 +42,7 @@ protected:
         test::Do([this] { sim::ShowWindow(page); });
     }
 
-    void TapRow(int row, int x) const
+    void TapItem(int row, int x) const
     {
         const QPoint point = page->GetFrameList()->GetItems()[row]->mapTo(GetMainWndInstance(), QPoint(x, 20));
         Tap(point.x(), point.y());
@@ -97,7 +97,7 @@ TEST_F(PageBase, AnEditorCanRebuildTheRowsFromItsOwnSignal)
     EXPECT_TRUE(type->hasFocus());
     EXPECT_FALSE(extra->isVisible());
 
-    TapRow(1, 300);
+    TapItem(1, 300);
     EXPECT_EQ(Popup(), "2.Type");
     Keys("Down OK");
     EXPECT_EQ(Rows(), QStringList({"1.Name=4", "2.Type=Long", "3.Extra=7"}));
@@ -116,7 +116,7 @@ TEST_F(PageBase, TheKeypadScrollsThroughTheRowsAndReachesControls)
     EXPECT_EQ(page->actions, QStringList({"button", "enter"}));
     EXPECT_EQ(SelectedLabel(), "9.8");
     EXPECT_FALSE(page->GetFrameList()->GetSelectItem()->visibleRegion().isEmpty());
-    TapRow(3, 100);
+    TapItem(3, 100);
     EXPECT_EQ(SelectedLabel(), "4.3");
     EXPECT_EQ(page->actions.size(), 3);
 }
@@ -130,8 +130,8 @@ TEST_F(PageBase, ABluetoothRowHasItsButtonWhenPairedAndItsNoteWhileConnected)
         row.data = QVariant::fromValue(BluetoothAddData{"Headset", "00:11", "note", paired, paired, false});
     }
     Show();
-    TapRow(0, 480);
-    TapRow(1, 480);
+    TapItem(0, 480);
+    TapItem(1, 480);
     EXPECT_EQ(page->actions, QStringList({"detail", "Connect"}));
     EXPECT_TRUE(test::WaitUntil([] { return Rows() == QStringList({"Headset=note", "Headset="}); }));
 }

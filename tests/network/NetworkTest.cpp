@@ -247,22 +247,22 @@ TEST_F(NetworkPages, VpnNeedsItsFileAndTheWebServerItsPorts)
 TEST_F(NetworkPages, TouchOpensChangesAndSavesAPage)
 {
     Open("OpenMenu(network_list.xml)");
-    Tap(110, 225);
+    TapRow(3, 110);
     EXPECT_EQ(Page(), "CDlgNetwork_VLAN");
-    Tap(540, 87); // the switch's "On" half
+    TapRow(0, SWITCH_ON_X); // the switch's "On" half
     EXPECT_EQ(Rows().value(0), "1.WAN Port VLAN=On");
-    Tap(580, 435);
+    TapSoftkey(4);
     EXPECT_EQ(Page(), "");
     EXPECT_EQ(sim::Store().GetInt("Network.Vlan.WanEnabled"), 1);
     EXPECT_TRUE(RebootPending());
 
     Open("CDlgNetworkWebServer");
-    Tap(600, 87);  // the "Http" choice opens its list
-    Tap(250, 206); // "Disabled"
-    Tap(512, 312); // OK
-    Tap(600, 133); // the "Http Port" field
+    TapRow(0, VALUE_X); // the "Http" choice opens its list
+    Tap(250, 206);      // "Disabled"
+    Tap(512, 312);      // OK
+    TapRow(1, VALUE_X); // the "Http Port" field
     Type("8080");
-    Tap(580, 435);
+    TapSoftkey(4);
     Restart();
     Open("CDlgNetworkWebServer");
     EXPECT_EQ(Rows().mid(0, 2), QStringList({"1.Http=Disabled", "2.Http Port=8080"}));

@@ -25,8 +25,8 @@ TEST_F(KeypressSound, IsSwitchedAndSavedByKeysAndTouch)
     Restart();
     Open("CDlgSoundGeneral");
     EXPECT_EQ(Rows(), QStringList({"1.Keypress Sound=Off"}));
-    Tap(540, 87); // "On"
-    Tap(580, 435);
+    TapRow(0, SWITCH_ON_X); // "On"
+    TapSoftkey(4);
     EXPECT_EQ(sim::Store().GetInt("Sound.KeypressSound"), 1);
 }
 

@@ -54,10 +54,10 @@ TEST_F(Ringtone, AMoveByKeypadPicksThePlayedAndSavedRing)
     Restart();
     Open("CDlgRingtone");
     EXPECT_EQ(Marked(), "Ring2.wav");
-    Tap(400, 87);
+    TapRow(0, 400);
     test::Wait(PREVIEW_MS + 100);
     EXPECT_EQ(sim::PlayingRing(), Ring("Classic.wav"));
-    Tap(580, 435);
+    TapSoftkey(4);
     EXPECT_EQ(sim::Store().Get("Ring.Current"), Ring("Classic.wav"));
 }
 

@@ -12,6 +12,20 @@ void PrintTo(const QString& text, std::ostream* stream)
     *stream << '"' << text.toStdString() << '"';
 }
 
+namespace {
+
+// The screen's fixed layout, in pixels: the bottom bar with the back button and four softkeys, and the rows of the
+// settings area.
+constexpr int BOTTOM_ROW_Y = 435;
+constexpr int BACK_BUTTON_X = 80;
+constexpr int SOFTKEYS = 4;
+constexpr int FIRST_SOFTKEY_X = 220;
+constexpr int SOFTKEY_PITCH = 120;
+constexpr int FIRST_ROW_Y = 87;
+constexpr int ROW_PITCH = 46;
+
+} // namespace
+
 namespace test {
 
 PhoneTest::PhoneTest()
@@ -48,6 +62,22 @@ void PhoneTest::Tap(int x, int y)
 {
     for (const bool pressed : {true, false})
         Do([=] { sim::SendTouch({x, y}, pressed); });
+}
+
+void PhoneTest::TapSoftkey(int number)
+{
+    ASSERT_TRUE(number >= 1 && number <= SOFTKEYS) << number;
+    Tap(FIRST_SOFTKEY_X + (number - 1) * SOFTKEY_PITCH, BOTTOM_ROW_Y);
+}
+
+void PhoneTest::TapBack()
+{
+    Tap(BACK_BUTTON_X, BOTTOM_ROW_Y);
+}
+
+void PhoneTest::TapRow(int row, int x)
+{
+    Tap(x, FIRST_ROW_Y + row * ROW_PITCH);
 }
 
 void PhoneTest::Type(const QString& text)

@@ -35,7 +35,7 @@ TEST_F(VoiceMail, NumbersAreReachedChangedAndSaved)
     Keys("Down 8 0 0 Message");
     EXPECT_EQ(Rows().value(1), "2.Account2 No.=800");
     EXPECT_TRUE(sim::TopPage()->IsStatusChanged());
-    Tap(580, 435);
+    TapSoftkey(4);
     EXPECT_EQ(Page(), "");
 
     Restart();
@@ -122,7 +122,7 @@ TEST_F(VoiceMail, FiringARowCallsOrLeadsToTheNumbers)
         EXPECT_EQ(Popup(), "Calling *97") << key;
         Keys("OK");
     }
-    Tap(400, 87);
+    TapRow(0, 400);
     EXPECT_EQ(Popup(), "Calling *97");
     Keys("OK");
 
