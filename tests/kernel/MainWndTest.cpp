@@ -42,8 +42,11 @@ public:
         actions << action;
         return false;
     }
+    void OnBackButtonClick() override { buttons << "back"; }
+    void OnHomeButtonClick() override { buttons << "home"; }
 
     QStringList actions;
+    QStringList buttons; // the corner buttons that were tapped
 };
 
 class MainWnd : public test::PhoneTest
@@ -83,6 +86,49 @@ TEST_F(MainWnd, PlacesAndRecordsWindowsByType)
     EXPECT_EQ(Show(WT_PANEL)->geometry(), QRect(100, 90, 600, 300));
     EXPECT_EQ(Show(WT_FULL_SCREEN)->geometry(), RECT_MAIN_WND);
     EXPECT_EQ(CurrentScreen(), "currentPage=zerosptouch\n");
+}
+
+// Every type, also those without a name, with its place and the corner buttons that a tap there reaches.
+TEST_F(MainWnd, EachWindowTypeHasItsPlaceAndCornerButtons)
+{
+    const QRect other(100, 90, 600, 300);
+    const QStringList none;
+    const QStringList back("back");
+    const QStringList both({"back", "home"});
+    const struct
+    {
+        int type;
+        QRect geometry;
+        QStringList buttons;
+    } cases[] = {
+        {0, other, none},
+        {WT_IDLE, RECT_IDLE, none},
+        {WT_SUB_PAGE, RECT_SETTING, both},
+        {3, other, none},
+        {WT_TALK, RECT_TALK_FRAME, none},
+        {WT_PANEL, other, both},
+        {WT_CONTACT_LIST, RECT_DIRECTORY, none},
+        {WT_DIRECTORY, RECT_DIRECTORY, both},
+        {WT_CALL_LOG, RECT_DIRECTORY, both},
+        {WT_MESSAGE, RECT_MESSAGE, none},
+        {WT_MENU, RECT_MENU, both},
+        {WT_SUB_MENU, RECT_SETTING, both},
+        {WT_XML_BROWSER, RECT_XML_BROWSER_DIALOG, both},
+        {WT_ZERO_TOUCH, RECT_ZERO, back},
+        {WT_FULL_SCREEN, RECT_MAIN_WND, none},
+        {WT_FULL_SCREEN_PICTURE, RECT_MAIN_WND, none},
+        {WT_DSSKEY, RECT_DSSKEY, both},
+        {WT_FULL_SCREEN_TIMED, RECT_MAIN_WND, both},
+        {WT_FULL_SCREEN_PERMANENT, RECT_MAIN_WND, none},
+        {19, other, none},
+    };
+    for (const auto& [type, geometry, buttons] : cases) {
+        Window* window = Show(static_cast<EWindowType>(type));
+        EXPECT_EQ(window->geometry(), geometry) << type;
+        TapBack();
+        TapHome();
+        EXPECT_EQ(window->buttons, buttons) << type;
+    }
 }
 
 TEST_F(MainWnd, BlankSoftkeysTakeNoPlace)

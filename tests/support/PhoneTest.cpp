@@ -14,10 +14,11 @@ void PrintTo(const QString& text, std::ostream* stream)
 
 namespace {
 
-// The screen's fixed layout, in pixels: the bottom bar with the back button and four softkeys, and the rows of the
-// settings area.
+// The screen's fixed layout, in pixels: the bottom bar with the back button, four softkeys and the home button, and the
+// rows of the settings area.
 constexpr int BOTTOM_ROW_Y = 435;
 constexpr int BACK_BUTTON_X = 80;
+constexpr int HOME_BUTTON_X = 720;
 constexpr int SOFTKEYS = 4;
 constexpr int FIRST_SOFTKEY_X = 220;
 constexpr int SOFTKEY_PITCH = 120;
@@ -73,6 +74,11 @@ void PhoneTest::TapSoftkey(int number)
 void PhoneTest::TapBack()
 {
     Tap(BACK_BUTTON_X, BOTTOM_ROW_Y);
+}
+
+void PhoneTest::TapHome()
+{
+    Tap(HOME_BUTTON_X, BOTTOM_ROW_Y);
 }
 
 void PhoneTest::TapRow(int row, int x)

@@ -23,10 +23,12 @@ protected:
     static void Keys(const QString& names);
     static void Tap(int x, int y);
     // Where a finger lands on the screen's fixed layout: the softkeys by number, as F1 to F4; the back button left of
-    // them; the rows of the settings area and of the menu beside it, the first row shown being 0, at a height in the
-    // middle of the row and a given x, such as the halves of a switch or the middle of the value column.
+    // them and the home button right of them; the rows of the settings area and of the menu beside it, the first row
+    // shown being 0, at a height in the middle of the row and a given x, such as the halves of a switch or the middle
+    // of the value column.
     static void TapSoftkey(int number);
     static void TapBack();
+    static void TapHome();
     static void TapRow(int row, int x);
     static constexpr int SWITCH_ON_X = 538;
     static constexpr int SWITCH_OFF_X = 661;
