@@ -13,7 +13,7 @@ namespace {
 // The Bluetooth menu shows the device list inside itself; it is never opened on its own.
 const std::set<std::string> EMBEDDED = {"CDlgBluetoothDeviceList"};
 
-// Pages that have a save ask for the password once more at every save.
+// Pages that count every save as a change, so that each save reaches them.
 const std::set<std::string> ALWAYS_CHANGED = {"CDlgAskPassword", "CDlgHotDeskBase", "CDlgAutoPCodeAuthorized"};
 
 // Pages whose save is not done when it returns: the page waits for an answer, or for another page.
@@ -22,8 +22,7 @@ const std::set<std::string> SAVE_NEVER_COMPLETED = {"CDlgHotelingLogin", "CDlgAC
 // These answer by what their save did.
 const std::set<std::string> SAVE_COMPLETED_BY_RESULT = {"CDlgRingtone", "CDlgAuthority", "CDlgAutoProvision"};
 
-// A change made by keys, and whether the page counts it. Pages that send their values to a server, or save at once,
-// count none.
+// A change made by keys, and whether the page counts it. Pages that send what they show to a server count none.
 const struct
 {
     const char* page;
