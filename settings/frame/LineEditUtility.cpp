@@ -107,7 +107,8 @@ void qLineEditUtility::SetLineEditStyle(QLineEdit* edit, const QColor& textColor
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Text, textColor);
     palette.setColor(QPalette::Disabled, QPalette::Base, WidgetTransparentColor);
-    palette.setColor(QPalette::Active, QPalette::Base, QColor());
+    // The field keeps one background whether or not its window is active: the one the style gave it.
+    palette.setBrush(QPalette::Active, QPalette::Base, palette.brush(QPalette::Inactive, QPalette::Base));
     edit->setPalette(palette);
 }
 

@@ -140,7 +140,7 @@ bool IsEditField(const QObject* object);
 int MainWndMessage(ETL_MsgQueueHelper::msgObject& message);
 // For the shell to call while the keypad is locked. True when the key is swallowed.
 bool MainWndKeypadHook(int key, bool pressed);
-// Called when the keypad lock swallows a key. Asking for the PIN is the lock's own business, so it only says yes.
+// True while the keypad is not locked. The keypad hook calls it for each key that the lock swallows.
 bool CheckUnlockPsw();
 // Shows the text, untranslated, as a note, unless such a note is open already.
 void PopupNote(const std::string& text);

@@ -3,6 +3,7 @@
 
 #include "platform/Account.h"
 #include "platform/Config.h"
+#include "platform/KeyGuard.h"
 #include "platform/Keypad.h"
 #include "platform/Log.h"
 #include "platform/Menu.h"
@@ -218,5 +219,5 @@ bool MainWndKeypadHook(int key, bool pressed)
 
 bool CheckUnlockPsw()
 {
-    return true;
+    return !keyGuard_IsLock();
 }

@@ -112,12 +112,13 @@ bool NS_SETTING::CDateAndTimeController::GetGeneralData(DateTimeGeneralData* dat
     return GENERAL.Read(data);
 }
 
-// Time servers give the true time, so a clock that was set by hand is forgotten.
+// Time servers give the true time, so a clock that was set by hand is forgotten. A clock that was not is left alone,
+// so that putting back the time server settings never depends on the clock.
 bool NS_SETTING::CDateAndTimeController::SetGeneralData(const DateTimeGeneralData& data)
 {
     sim::RecordWriter writer;
     GENERAL.Stage(writer, data);
-    if (data.type == DATE_TIME_SNTP)
+    if (data.type == DATE_TIME_SNTP && sim::Store().GetInt(CLOCK_OFFSET_KEY) != 0)
         writer.Number(CLOCK_OFFSET_KEY, 0);
     return writer.Commit();
 }

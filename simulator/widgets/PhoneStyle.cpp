@@ -120,7 +120,7 @@ void PhoneStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, c
 void PhoneStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                const QWidget* widget) const
 {
-    // The edits' own Base colour is invalid, and would paint black under black text.
+    // A framed edit is drawn as the phone's field; a frameless one lets the row beneath show through.
     if (element == PE_PanelLineEdit) {
         const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
         if (frame && frame->lineWidth > 0)

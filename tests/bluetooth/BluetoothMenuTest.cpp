@@ -309,3 +309,31 @@ TEST_F(BluetoothMenu, AMoveThatCannotBeStoredSaysSo)
     EXPECT_EQ(Devices(), QStringList({"Office Headset=", "Car Kit="}));
     EXPECT_EQ(SelectedLabel(), "Car Kit");
 }
+
+TEST_F(BluetoothMenu, ADeleteThatCannotBeStoredSaysSoAndKeepsTheList)
+{
+    const QStringList shown = {"My Device Information=", "Bluetooth=On",
+                               "2 bluetooth devices:=", "Office Headset=", "Car Kit="};
+    const std::pair<const char*, std::function<void()>> deletions[] = {
+        {"Delete all item?", [] { Keys("F1"); }},
+        {"Delete seleted item?",
+         [] {
+             Select("Car Kit");
+             ChooseMore(DELETE);
+         }},
+    };
+    for (const auto& [question, startDeleting] : deletions) {
+        Open("CDlgBluetoothMenu");
+        const test::FailingWrites failing("Bluetooth.Device");
+        startDeleting();
+        ASSERT_EQ(Popup(), question);
+        Keys("F4");
+        EXPECT_EQ(Popup(), "Save Config Failed, Please Retry!");
+        Keys("OK");
+        Settle();
+        EXPECT_EQ(Rows(), shown);
+        EXPECT_EQ(Screen().softkeys, QStringList({"Delete All", "Scan", "", ""}));
+        EXPECT_EQ(Device(CAR_KIT).state, BT_DEVICE_PAIRED);
+        Keys("Cancel");
+    }
+}

@@ -34,6 +34,15 @@ protected:
         }
     }
 
+    static std::vector<std::string> StoredClockSettings()
+    {
+        std::vector<std::string> values;
+        for (const char* key : {"DateTime.Type", "DateTime.TimeZone", "DateTime.NtpServer1", "DateTime.NtpServer2",
+                                "DateTime.DaylightSaving", "DateTime.ClockOffset"})
+            values.push_back(key + ("=" + sim::Store().Get(key)));
+        return values;
+    }
+
     static QString FocusedText()
     {
         const auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
@@ -173,6 +182,30 @@ TEST_F(DateTime, AFailedReadOrWriteStoresNothingAndSaysSo)
         EXPECT_EQ(Page(), "CDlgDateTimeGeneral");
         EXPECT_EQ(sim::Store().GetInt("DateTime.Type"), DATE_TIME_SNTP);
         Keys("Cancel");
+    }
+}
+
+// The settings and the clock are stored one after the other: a clock that cannot be set takes the settings back.
+TEST_F(DateTime, AManualSaveWhoseClockCannotBeSetStoresNothing)
+{
+    for (const int storedType : {DATE_TIME_SNTP, DATE_TIME_MANUAL}) {
+        test::Set("DateTime.Type", storedType);
+        Open("CDlgDateTimeGeneral");
+        if (storedType == DATE_TIME_SNTP)
+            Keys("Right");
+        ASSERT_EQ(Rows().value(0), "1.Type=Manual");
+        Select("Date");
+        Type("03");
+        const std::vector<std::string> before = StoredClockSettings();
+        {
+            const test::FailingWrites failing("DateTime.ClockOffset");
+            Keys("F4");
+            EXPECT_EQ(Popup(), SAVE_FAILED);
+            Keys("OK");
+            EXPECT_EQ(Page(), "CDlgDateTimeGeneral");
+        }
+        Restart();
+        EXPECT_EQ(StoredClockSettings(), before);
     }
 }
 

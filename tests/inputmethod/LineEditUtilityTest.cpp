@@ -3,7 +3,13 @@
 #include "UICommon/InputMethod/InputMethod.h"
 #include "settings/frame/ScreenLayout.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTest>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -79,7 +85,36 @@ TEST(LineEditUtilityTest, StylesTouchTheirOwnColourGroupsAndIgnoreNull)
     EXPECT_EQ(edit.palette().color(QPalette::Inactive, QPalette::Text), Qt::blue);
     EXPECT_EQ(edit.palette().color(QPalette::Disabled, QPalette::Text), QColor(128, 128, 128));
     EXPECT_EQ(edit.palette().color(QPalette::Inactive, QPalette::Base), WidgetTransparentColor);
-    EXPECT_FALSE(edit.palette().color(QPalette::Active, QPalette::Base).isValid());
+    EXPECT_EQ(edit.palette().color(QPalette::Active, QPalette::Base), WidgetTransparentColor);
+}
+
+// In a stock style the field is painted with the palette's Base, so a styled edit must look the same in an active
+// window as in an inactive one, and light under its black text.
+TEST(LineEditUtilityTest, AStyledFieldIsLightInAnActiveWindowUnderAStockStyle)
+{
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+    ASSERT_TRUE(fusion);
+    QLineEdit edit;
+    edit.setStyle(fusion.get());
+    edit.setPalette(fusion->standardPalette());
+    const QColor inactiveBase = edit.palette().color(QPalette::Inactive, QPalette::Base);
+    qLineEditUtility::SetLineEditStyle(&edit, Qt::black);
+    EXPECT_EQ(edit.palette().color(QPalette::Active, QPalette::Base), inactiveBase);
+    EXPECT_EQ(edit.palette().color(QPalette::Inactive, QPalette::Base), inactiveBase);
+
+    const auto fieldColour = [&] { return edit.grab().toImage().pixelColor(edit.width() / 2, edit.height() / 2); };
+    edit.show();
+    QApplication::setActiveWindow(&edit);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&edit));
+    const QColor active = fieldColour();
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_FALSE(edit.isActiveWindow());
+    EXPECT_EQ(active, fieldColour());
+    EXPECT_EQ(active, inactiveBase);
+    EXPECT_GT(active.lightness(), 200);
 }
 
 } // namespace

@@ -175,7 +175,7 @@ TEST_F(MainWnd, ALockedKeypadAsksForThePin)
     test::Set("KeyGuard.Enabled", 1);
     Keys("#");
     EXPECT_TRUE(keyGuard_IsLock());
-    EXPECT_TRUE(CheckUnlockPsw());
+    EXPECT_FALSE(CheckUnlockPsw());
     EXPECT_TRUE(MainWndKeypadHook('A', true));
     EXPECT_FALSE(MainWndKeypadHook('5', true));
     Keys("5");
@@ -188,6 +188,7 @@ TEST_F(MainWnd, ALockedKeypadAsksForThePin)
     test::Do([] { MsgBox_RemoveAllPopupBox(POPUPBOX_NONE); });
     Keys("F4 1 2 3 OK");
     EXPECT_FALSE(keyGuard_IsLock());
+    EXPECT_TRUE(CheckUnlockPsw());
 }
 
 TEST_F(MainWnd, PhoneKeysAndTheTitleBarActGlobally)

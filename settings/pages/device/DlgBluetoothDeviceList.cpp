@@ -419,9 +419,11 @@ void CDlgBluetoothDeviceList::OnBtnDeleteAll()
 {
     if (!Confirm("Delete all item?"))
         return;
-    if (!Bluetooth_DeleteDevice(nullptr))
+    // Only a deletion that took place empties the list; after a failed one the devices are listed again as they are.
+    const bool deleted = Bluetooth_DeleteDevice(nullptr) != 0;
+    if (!deleted)
         SaveFailed();
-    m_bResetList = true;
+    m_bResetList = deleted;
     UpdateDeviceList(1, 0);
 }
 

@@ -42,6 +42,7 @@ public:
     const QVector<QWidgetPair>& GetDeviceRows() const { return m_vecWidgets; }
     int GetPairedCount() const { return m_iPairedCount; }
     const QString& GetConnectedName() const { return m_strConnectedName; }
+    // After "Delete All": whether the devices were deleted.
     bool IsResetList() const { return m_bResetList; }
     // What the last detail box did to the auto-connect flag: -1 nothing, 1 on, 0 off.
     int GetAutoConnectAnswer() const { return m_iAutoConnectAnswer; }

@@ -22,13 +22,21 @@ namespace {
 constexpr int FIRST_DEVICE_INDEX = 3;
 constexpr int LINK_INDEX = 0;
 
-QWidgetPair HeaderRow(const QString& text)
+// The rows of this page show no index; only the link does so during a scan.
+QWidgetPair Row(const QString& label, int itemType, const QString& action = {}, QWidget* editor = nullptr)
 {
     QWidgetPair row;
-    row.label = text;
-    row.itemType = ITEM_BLUETOOTH_HEADER;
+    row.label = label;
+    row.widget = editor;
+    row.action = action;
+    row.itemType = itemType;
     row.showIndex = false;
     return row;
+}
+
+QWidgetPair HeaderRow(const QString& text)
+{
+    return Row(text, ITEM_BLUETOOTH_HEADER);
 }
 
 void LogSwitch(const char* state)
@@ -103,19 +111,8 @@ void CDlgBluetoothMenu::LoadMenuList(bool devicesShown)
 
 void CDlgBluetoothMenu::AppendFixedRows(QVector<QWidgetPair>& rows) const
 {
-    QWidgetPair link;
-    link.label = TranslateText("My Device Information");
-    link.action = "Enter";
-    link.itemType = ITEM_MENU;
-    link.showIndex = false;
-    rows.append(link);
-
-    QWidgetPair toggle;
-    toggle.label = TranslateText("Bluetooth");
-    toggle.widget = m_pBluetoothSwitch;
-    toggle.action = "Enter";
-    toggle.showIndex = false;
-    rows.append(toggle);
+    rows.append(Row(TranslateText("My Device Information"), ITEM_MENU, "Enter"));
+    rows.append(Row(TranslateText("Bluetooth"), ITEM_PLAIN, "Enter", m_pBluetoothSwitch));
 }
 
 // The number and the name are put in at once, so that a name holding "%1" stays as it is.

@@ -2,6 +2,7 @@
 
 #include "UICommon/InputMethod/InputMethod.h"
 #include "platform/DateTimeWidgets.h"
+#include "platform/Log.h"
 #include "settings/pages/common/FieldText.h"
 #include "settings/pages/common/InputCheck.h"
 #include "settings/pages/common/InputMethods.h"
@@ -224,9 +225,11 @@ bool CDlgDateTimeGeneral::IsStatusChanged()
 
 bool CDlgDateTimeGeneral::SavePageData()
 {
-    DateTimeGeneralData record;
-    if (!m_bLoaded || !Controller()->GetGeneralData(&record) || !GetPageData(&record) ||
-        !Controller()->SetGeneralData(record))
+    DateTimeGeneralData stored;
+    if (!m_bLoaded || !Controller()->GetGeneralData(&stored))
+        return SaveFailed();
+    DateTimeGeneralData record = stored;
+    if (!GetPageData(&record) || !Controller()->SetGeneralData(record))
         return SaveFailed();
     if (record.type == DATE_TIME_MANUAL) {
         tm typed{};
@@ -236,8 +239,12 @@ bool CDlgDateTimeGeneral::SavePageData()
         typed.tm_hour = m_pTimeFrame->m_pEditHour->text().toInt();
         typed.tm_min = m_pTimeFrame->m_pEditMinute->text().toInt();
         typed.tm_sec = m_pTimeFrame->m_pEditSecond->text().toInt();
-        if (!Controller()->SetLocalTime(typed))
+        // The settings and the clock land together or not at all: a clock that cannot be set takes the settings back.
+        if (!Controller()->SetLocalTime(typed)) {
+            if (!Controller()->SetGeneralData(stored))
+                app_log(LOG_SETTINGS, LEVEL_WARNING, "The clock settings could not be put back\n");
             return SaveFailed();
+        }
         m_shownTime = QDateTime(QDate(typed.tm_year, typed.tm_mon, typed.tm_mday),
                                 QTime(typed.tm_hour, typed.tm_min, typed.tm_sec), Qt::UTC);
     }
