@@ -274,9 +274,7 @@ int Bluetooth_AnswerPin(const char* mac, const char* pin)
 int Bluetooth_DeleteDevice(const char* mac)
 {
     const std::string address = MacOf(mac);
-    if (!mac || address == g_pinAsker)
-        g_pinAsker.clear();
-    return Update([&](KnownDevices& devices) {
+    const bool deleted = Update([&](KnownDevices& devices) {
         if (!mac)
             devices.clear();
         else
@@ -285,6 +283,10 @@ int Bluetooth_DeleteDevice(const char* mac)
                           devices.end());
         return true;
     });
+    // A device whose deletion could not be stored still waits for its PIN.
+    if (deleted && (!mac || address == g_pinAsker))
+        g_pinAsker.clear();
+    return deleted;
 }
 
 int Bluetooth_AdjustDevicePos(const char* mac, bool up)

@@ -166,6 +166,16 @@ TEST_F(BluetoothMenu, LeavingForIdleWhileThePinIsAskedForRefusesThePairing)
     EXPECT_EQ(Bluetooth_AnswerPin(HEADSET, "1234"), 0); // nobody waits for an answer any more
 }
 
+TEST_F(BluetoothMenu, ADeviceWhoseDeletionCannotBeStoredStillWaitsForItsPin)
+{
+    ScanAndConnectHeadset();
+    {
+        const test::FailingWrites failing("Bluetooth.Device");
+        EXPECT_EQ(Bluetooth_DeleteDevice(HEADSET), 0);
+    }
+    EXPECT_EQ(Bluetooth_AnswerPin(HEADSET, "1234"), 1);
+}
+
 TEST_F(BluetoothMenu, ALateMessageNeverConfirmsAnotherBox)
 {
     test::Set(sim::REPLY_DELAY, 60000);
