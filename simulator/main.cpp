@@ -1,5 +1,6 @@
 // phone-sim: the settings library in a desktop simulator of the phone's shell.
 #include "simulator/services/PhoneRoot.h"
+#include "simulator/services/SettingKeys.h"
 #include "simulator/services/SettingsStore.h"
 #include "simulator/shell/Script.h"
 #include "simulator/shell/Shell.h"
@@ -7,8 +8,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QStandardPaths>
-
-#include <cstdio>
 
 namespace {
 
@@ -47,8 +46,24 @@ Script commands:
 
 int Refuse(const QString& problem, int exitCode = sim::EXIT_BAD_USAGE)
 {
-    std::fprintf(stderr, "phone-sim: %s\n", qUtf8Printable(problem));
+    sim::Complain(problem);
     return exitCode;
+}
+
+int RefuseOption(const QString& problem)
+{
+    return Refuse(problem + sim::TRY_HELP);
+}
+
+// The settings of --set, each a key that the phone knows with a value that it can read.
+std::optional<QString> CheckSettings(const sim::Settings& settings)
+{
+    const sim::SettingKeys& keys = sim::Store().Keys();
+    for (const auto& [key, value] : settings) {
+        if (const std::string problem = keys.Check(key, value); !problem.empty())
+            return QString::fromStdString("--set " + key + '=' + value + ": " + problem);
+    }
+    return std::nullopt;
 }
 
 bool HasDisplay()
@@ -62,13 +77,15 @@ int Run(const QCommandLineParser& options, const sim::Settings& settings)
     const QString root = options.isSet("root") ? options.value("root")
                                                : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (root.isEmpty() || !sim::MountRoot(root))
-        return Refuse("cannot prepare the phone's file system in \"" + root + '"');
+        return RefuseOption("cannot prepare the phone's file system in \"" + root + "\".");
+    if (const std::optional<QString> problem = CheckSettings(settings))
+        return RefuseOption(*problem + '.');
     if (!settings.empty() && !sim::Store().SetAll(settings))
         return Refuse("cannot store the settings in " + root, EXIT_FAILURE);
 
     sim::Script script;
     if (options.isSet("script") && !script.Start(options.value("script")))
-        return Refuse("cannot read the script \"" + options.value("script") + '"');
+        return RefuseOption("cannot read the script \"" + options.value("script") + "\".");
 
     sim::StartShell();
     const int exitCode = QApplication::exec();
@@ -86,10 +103,13 @@ int main(int argc, char** argv)
 
     QCommandLineParser options;
     options.addOptions({{"root", {}, "DIR"}, {"set", {}, "KEY=VALUE"}, {"script", {}, "FILE"}, {{"h", "help"}, {}}});
-    if (!options.parse(arguments))
-        return Refuse(options.errorText() + " Try --help.");
+    if (!options.parse(arguments)) {
+        QString problem = options.errorText(); // a sentence of Qt's, such as "Unknown option 'x'."
+        problem[0] = problem[0].toLower();
+        return RefuseOption(problem);
+    }
     if (!options.positionalArguments().isEmpty())
-        return Refuse("unexpected argument \"" + options.positionalArguments().first() + "\". Try --help.");
+        return RefuseOption("unexpected argument \"" + options.positionalArguments().first() + "\".");
     if (options.isSet("help")) {
         std::fputs(HELP, stdout);
         return EXIT_SUCCESS;
@@ -99,11 +119,11 @@ int main(int argc, char** argv)
     for (const QString& setting : options.values("set")) {
         const std::string key = setting.section('=', 0, 0).toStdString();
         if (!setting.contains('=') || !sim::IsValidKey(key))
-            return Refuse("--set expects KEY=VALUE");
+            return RefuseOption("--set expects KEY=VALUE, not \"" + setting + "\".");
         settings[key] = setting.section('=', 1).toStdString();
     }
     if (!options.isSet("script") && !HasDisplay())
-        return Refuse("there is no display; use --script to run without one");
+        return Refuse("there is no display; use --script to run without one.");
 
     sim::PrepareEnvironment(!options.isSet("script"));
     int qtArgumentCount = 1;
