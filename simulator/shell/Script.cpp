@@ -128,8 +128,8 @@ QString Script::Parse(const QString& line)
 QString Script::Open(const QString& arguments)
 {
     const std::string target = arguments.trimmed().toStdString();
-    if (!IsKnownTarget(target))
-        return "open: no menu, page or page class \"" + arguments.trimmed() + '"';
+    if (const std::string problem = TargetProblem(target); !problem.empty())
+        return "open: " + QString::fromStdString(problem);
     m_steps.emplace_back([target] { OpenTarget(target); });
     return {};
 }
