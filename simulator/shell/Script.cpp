@@ -139,7 +139,7 @@ QString Script::Key(const QString& arguments)
     for (const QString& name : Words(arguments)) {
         const std::optional<int> key = KeyByName(name);
         if (!key)
-            return "key: no key named \"" + name + '"';
+            return "key: no key named \"" + name + "\"; the keys are " + KeyNames();
         for (const bool pressed : {true, false})
             m_steps.emplace_back([key, pressed] { SendKey(*key, pressed); });
     }
