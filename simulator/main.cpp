@@ -17,25 +17,28 @@ The window is the phone's screen, the mouse is the finger and the keyboard the k
 
 Options:
   --root DIR       the phone's file system (default: phone-sim in your data folder)
-  --set KEY=VALUE  stores a configuration key before starting; may be repeated
+  --set KEY=VALUE  stores a configuration key before starting; may be repeated. The key has a default in
+                   resources/defaults/ or is of its family (Account5.Label as Account1.Label), and takes a whole
+                   number where the phone reads one
   --script FILE    runs the commands in FILE without a display; - is standard input
   --help           prints this text
 
-Keys:                                  name in scripts
+Keys:                                  names in scripts
   0-9 * #          the dial pad          0-9 * #
   F1-F4            the softkeys          F1-F4
   arrow keys       move and change       Up Down Left Right
-  Enter            OK                    OK
-  Esc              Cancel                Cancel
+  Enter            OK                    OK Enter
+  Esc              Cancel                Cancel Esc
   Home             to the idle screen    Home
-  F8               message key           Message
-  F9               call log key          History
-  PgUp PgDn        volume                VolumeUp VolumeDown
-  Letters and Backspace work in text fields too.
+  F8               message key           Message F8
+  F9               call log key          History F9
+  PgUp PgDn        volume                VolumeUp VolumeDown PgUp PgDn
+  Backspace        delete in a field     Backspace
+  Letters work in text fields too. Scripts take the names in any case.
 
 Script commands:
   open TARGET            an action such as OpenSubPage(account_1), or a page's class name
-  key NAME...            presses and releases keys
+  key NAME...            presses and releases keys, named as above
   tap X Y                touches the screen
   text STRING            replaces the focused field's text
   wait MS                lets time pass
