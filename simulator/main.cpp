@@ -84,7 +84,7 @@ int Run(const QCommandLineParser& options, const sim::Settings& settings)
     if (const std::optional<QString> problem = CheckSettings(settings))
         return RefuseOption(*problem + '.');
     if (!settings.empty() && !sim::Store().SetAll(settings))
-        return Refuse("cannot store the settings in " + root, EXIT_FAILURE);
+        return Refuse("cannot store the settings in " + root + '.', EXIT_FAILURE);
 
     sim::Script script;
     if (options.isSet("script") && !script.Start(options.value("script")))
