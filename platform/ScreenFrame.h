@@ -51,6 +51,9 @@ public:
     void SetMidAreaType(int type);
     void SetTitle(const QString& title);
     QString GetTitle() const { return m_strTitle; }
+    // What the bar draws: the title in its middle, or else the text on its left, such as the account; and the clock.
+    QString GetShownText() const;
+    bool IsClockShown() const { return m_info.right == TitleInfo::RIGHT_STATUS_AND_CLOCK; }
     void SetSelectAccountID(int accountId);
     void SetLeftAreaIcon(const QString& picture);
     void SetLeftAreaText(const QString& text);
@@ -65,6 +68,8 @@ protected:
 
 private:
     int ShownAccount() const;
+    bool IsAccountShown() const;
+    QString GetShownLeftText() const;
     void PaintStatus(QPainter& painter) const;
 
     std::string m_strBackground;

@@ -1,5 +1,6 @@
 // phone-sim: the settings library in a desktop simulator of the phone's shell.
 #include "simulator/services/PhoneRoot.h"
+#include "simulator/services/SettingKeys.h"
 #include "simulator/services/SettingsStore.h"
 #include "simulator/shell/Script.h"
 #include "simulator/shell/Shell.h"
@@ -7,8 +8,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QStandardPaths>
-
-#include <cstdio>
 
 namespace {
 
@@ -18,25 +17,28 @@ The window is the phone's screen, the mouse is the finger and the keyboard the k
 
 Options:
   --root DIR       the phone's file system (default: phone-sim in your data folder)
-  --set KEY=VALUE  stores a configuration key before starting; may be repeated
+  --set KEY=VALUE  stores a configuration key before starting; may be repeated. The key has a default in
+                   resources/defaults/ or is of its family (Account5.Label as Account1.Label), and takes a whole
+                   number where the phone reads one
   --script FILE    runs the commands in FILE without a display; - is standard input
   --help           prints this text
 
-Keys:                                  name in scripts
+Keys:                                  names in scripts
   0-9 * #          the dial pad          0-9 * #
   F1-F4            the softkeys          F1-F4
   arrow keys       move and change       Up Down Left Right
-  Enter            OK                    OK
-  Esc              Cancel                Cancel
+  Enter            OK                    OK Enter
+  Esc              Cancel                Cancel Esc
   Home             to the idle screen    Home
-  F8               message key           Message
-  F9               call log key          History
-  PgUp PgDn        volume                VolumeUp VolumeDown
-  Letters and Backspace work in text fields too.
+  F8               message key           Message F8
+  F9               call log key          History F9
+  PgUp PgDn        volume                VolumeUp VolumeDown PgUp PgDn
+  Backspace        delete in a field     Backspace
+  Letters work in text fields too. Scripts take the names in any case.
 
 Script commands:
   open TARGET            an action such as OpenSubPage(account_1), or a page's class name
-  key NAME...            presses and releases keys
+  key NAME...            presses and releases keys, named as above
   tap X Y                touches the screen
   text STRING            replaces the focused field's text
   wait MS                lets time pass
@@ -47,8 +49,24 @@ Script commands:
 
 int Refuse(const QString& problem, int exitCode = sim::EXIT_BAD_USAGE)
 {
-    std::fprintf(stderr, "phone-sim: %s\n", qUtf8Printable(problem));
+    sim::Complain(problem);
     return exitCode;
+}
+
+int RefuseOption(const QString& problem)
+{
+    return Refuse(problem + sim::TRY_HELP);
+}
+
+// The settings of --set, each a key that the phone knows with a value that it can read.
+std::optional<QString> CheckSettings(const sim::Settings& settings)
+{
+    const sim::SettingKeys& keys = sim::Store().Keys();
+    for (const auto& [key, value] : settings) {
+        if (const std::string problem = keys.Check(key, value); !problem.empty())
+            return QString::fromStdString("--set " + key + '=' + value + ": " + problem);
+    }
+    return std::nullopt;
 }
 
 bool HasDisplay()
@@ -62,13 +80,15 @@ int Run(const QCommandLineParser& options, const sim::Settings& settings)
     const QString root = options.isSet("root") ? options.value("root")
                                                : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (root.isEmpty() || !sim::MountRoot(root))
-        return Refuse("cannot prepare the phone's file system in \"" + root + '"');
+        return RefuseOption("cannot prepare the phone's file system in \"" + root + "\".");
+    if (const std::optional<QString> problem = CheckSettings(settings))
+        return RefuseOption(*problem + '.');
     if (!settings.empty() && !sim::Store().SetAll(settings))
-        return Refuse("cannot store the settings in " + root, EXIT_FAILURE);
+        return Refuse("cannot store the settings in " + root + '.', EXIT_FAILURE);
 
     sim::Script script;
     if (options.isSet("script") && !script.Start(options.value("script")))
-        return Refuse("cannot read the script \"" + options.value("script") + '"');
+        return RefuseOption("cannot read the script \"" + options.value("script") + "\".");
 
     sim::StartShell();
     const int exitCode = QApplication::exec();
@@ -86,10 +106,13 @@ int main(int argc, char** argv)
 
     QCommandLineParser options;
     options.addOptions({{"root", {}, "DIR"}, {"set", {}, "KEY=VALUE"}, {"script", {}, "FILE"}, {{"h", "help"}, {}}});
-    if (!options.parse(arguments))
-        return Refuse(options.errorText() + " Try --help.");
+    if (!options.parse(arguments)) {
+        QString problem = options.errorText(); // a sentence of Qt's, such as "Unknown option 'x'."
+        problem[0] = problem[0].toLower();
+        return RefuseOption(problem);
+    }
     if (!options.positionalArguments().isEmpty())
-        return Refuse("unexpected argument \"" + options.positionalArguments().first() + "\". Try --help.");
+        return RefuseOption("unexpected argument \"" + options.positionalArguments().first() + "\".");
     if (options.isSet("help")) {
         std::fputs(HELP, stdout);
         return EXIT_SUCCESS;
@@ -99,11 +122,11 @@ int main(int argc, char** argv)
     for (const QString& setting : options.values("set")) {
         const std::string key = setting.section('=', 0, 0).toStdString();
         if (!setting.contains('=') || !sim::IsValidKey(key))
-            return Refuse("--set expects KEY=VALUE");
+            return RefuseOption("--set expects KEY=VALUE, not \"" + setting + "\".");
         settings[key] = setting.section('=', 1).toStdString();
     }
     if (!options.isSet("script") && !HasDisplay())
-        return Refuse("there is no display; use --script to run without one");
+        return Refuse("there is no display; use --script to run without one.");
 
     sim::PrepareEnvironment(!options.isSet("script"));
     int qtArgumentCount = 1;

@@ -4,13 +4,14 @@
 #include "platform/Account.h"
 #include "platform/Config.h"
 #include "platform/DsskeyWidgets.h"
+#include "simulator/services/Dsskey.h"
 #include "simulator/services/Record.h"
 
 namespace {
 
-constexpr int LINE_KEY_COUNT = 29;
-constexpr int MODULE_COUNT = 6;
-constexpr int MODULE_KEY_COUNT = 40;
+using sim::LINE_KEY_COUNT;
+using sim::MODULE_COUNT;
+using sim::MODULE_KEY_COUNT;
 
 const sim::Fields<DssKeyData> FIELDS = {
     {"Type", &DssKeyData::m_eType},       {"Line", &DssKeyData::m_iLineIndex},

@@ -9,7 +9,6 @@ namespace sim {
 namespace {
 
 constexpr char LIST_SIZE_NAME[] = "Count";
-constexpr int MAX_LIST_SIZE = 10'000; // A mistyped count must not exhaust the memory.
 
 } // namespace
 

@@ -14,6 +14,9 @@
 
 namespace sim {
 
+// The most entries that a list reads, so that a mistyped count cannot exhaust the memory.
+constexpr int MAX_LIST_SIZE = 10'000;
+
 // Values on their way out of the store. It notes whether one of them was made to fail.
 class RecordReader
 {

@@ -56,6 +56,9 @@ std::optional<std::string> SettingsStore::Find(const std::string& key)
         if (const auto found = layer->find(key); found != layer->end())
             return found->second;
     }
+    // Without a default the key cannot be set from the command line, and its value is left to each reader's guess.
+    if (!m_keys->Knows(key) && m_reportedUnknownKeys.insert(key).second)
+        app_log(LOG_SHELL, LEVEL_WARNING, "The phone reads %s, which has no default\n", key.c_str());
     return std::nullopt;
 }
 
@@ -67,6 +70,12 @@ std::string SettingsStore::Get(const std::string& key)
 int SettingsStore::GetInt(const std::string& key)
 {
     return ParseInt(Get(key)).value_or(0);
+}
+
+const SettingKeys& SettingsStore::Keys()
+{
+    Load();
+    return *m_keys;
 }
 
 bool SettingsStore::SetAll(const Settings& values, const std::vector<std::string>& droppedPrefixes)
@@ -127,6 +136,8 @@ void SettingsStore::Load()
     const QString name = MapPhonePath(SETTINGS_FILE);
     const std::optional<Settings> stored = QFile::exists(name) ? ReadFile(name) : Settings();
     m_defaults = ReadDefaults();
+    m_keys.emplace(m_defaults);
+    m_reportedUnknownKeys.clear();
     m_stored = stored.value_or(Settings());
     m_fileIsDamaged = !stored;
     SetDamagedFileAside();

@@ -1,10 +1,11 @@
 // The store behind platform/Config.h and every controller: the factory defaults, overlaid by the phone's settings file.
 #pragma once
 
-#include "simulator/services/SettingsFormat.h"
+#include "simulator/services/SettingKeys.h"
 
 #include <QObject>
 
+#include <set>
 #include <vector>
 
 namespace sim {
@@ -20,6 +21,8 @@ public:
     std::optional<std::string> Find(const std::string& key);
     std::string Get(const std::string& key);
     int GetInt(const std::string& key);
+    // The keys that the factory defaults make known.
+    const SettingKeys& Keys();
 
     // True once all of it is on disk; otherwise nothing has changed. Login passwords and the PIN are hashed on the way.
     // The same write first drops the stored keys that start with one of the prefixes, which uncovers their defaults.
@@ -46,6 +49,8 @@ private:
     bool m_fileIsDamaged = false;
     Settings m_defaults;
     Settings m_stored;
+    std::optional<SettingKeys> m_keys;
+    std::set<std::string> m_reportedUnknownKeys;
 };
 
 SettingsStore& Store();

@@ -17,10 +17,31 @@
 
 namespace {
 
-const std::map<QString, int> KEY_NAMES = {
-    {"Up", Qt::Key_Up},       {"Down", Qt::Key_Down},          {"Left", Qt::Key_Left},      {"Right", Qt::Key_Right},
-    {"OK", KEY_OK},           {"Cancel", KEY_CANCEL},          {"Home", Qt::Key_Home},      {"History", KEY_CALL_LOG},
-    {"Message", KEY_MESSAGE}, {"VolumeDown", KEY_VOLUME_DOWN}, {"VolumeUp", KEY_VOLUME_UP},
+struct KeyName
+{
+    const char* name;
+    int key;
+};
+
+// The names that scripts give keys besides the digits and F1 to F16: the phone's, then the keyboard's, whose keys
+// take the same road as when they are pressed in the window.
+const KeyName KEY_NAMES[] = {
+    {"Up", Qt::Key_Up},
+    {"Down", Qt::Key_Down},
+    {"Left", Qt::Key_Left},
+    {"Right", Qt::Key_Right},
+    {"OK", KEY_OK},
+    {"Cancel", KEY_CANCEL},
+    {"Home", Qt::Key_Home},
+    {"Message", KEY_MESSAGE},
+    {"History", KEY_CALL_LOG},
+    {"VolumeUp", KEY_VOLUME_UP},
+    {"VolumeDown", KEY_VOLUME_DOWN},
+    {"Enter", Qt::Key_Enter},
+    {"Esc", Qt::Key_Escape},
+    {"PgUp", Qt::Key_PageUp},
+    {"PgDn", Qt::Key_PageDown},
+    {"Backspace", Qt::Key_Backspace},
 };
 
 // The keys of a desktop keyboard that stand for phone keys it lacks.
@@ -156,10 +177,22 @@ std::optional<int> sim::KeyByName(const QString& name)
 {
     if (name.size() == 1 && QString("0123456789*#").contains(name))
         return name.at(0).unicode();
-    if (const int number = name.startsWith('F') ? name.midRef(1).toInt() : 0; number > 0 && number <= LAST_FUNCTION_KEY)
+    const bool function = name.startsWith('F', Qt::CaseInsensitive) && !name.midRef(1).startsWith('0');
+    if (const int number = function ? name.midRef(1).toInt() : 0; number > 0 && number <= LAST_FUNCTION_KEY)
         return Qt::Key_F1 + number - 1;
-    const auto found = KEY_NAMES.find(name);
-    return found == KEY_NAMES.end() ? std::nullopt : std::optional(found->second);
+    for (const KeyName& key : KEY_NAMES) {
+        if (name.compare(QLatin1String(key.name), Qt::CaseInsensitive) == 0)
+            return key.key;
+    }
+    return std::nullopt;
+}
+
+QString sim::KeyNames()
+{
+    QString names = "0-9 * # F1-F" + QString::number(LAST_FUNCTION_KEY);
+    for (const KeyName& key : KEY_NAMES)
+        names += ' ' + QLatin1String(key.name);
+    return names;
 }
 
 void sim::SendKey(int key, bool pressed)

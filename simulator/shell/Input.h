@@ -10,8 +10,10 @@ namespace sim {
 
 void StartInputRouting();
 
-// The code of a key named as in scripts.
+// The code of a key named as in scripts, in any case.
 std::optional<int> KeyByName(const QString& name);
+// All the names, for a message.
+QString KeyNames();
 
 // Each returns when the event has been dealt with, and so not before a box that it opens has closed.
 void SendKey(int key, bool pressed);

@@ -1,13 +1,18 @@
 #include "simulator/shell/Opening.h"
 
+#include "platform/Account.h"
 #include "platform/Log.h"
 #include "platform/SubPage.h"
 #include "settings/frame/MainWnd.h"
 #include "settings/frame/ScreenLayout.h"
+#include "simulator/services/Dsskey.h"
+#include "simulator/services/SettingsFormat.h"
 #include "simulator/shell/MainMenu.h"
 #include "simulator/shell/PageHooks.h"
 #include "simulator/shell/SubMenu.h"
 #include "simulator/shell/WindowStack.h"
+
+#include <QRegularExpression>
 
 namespace sim {
 namespace {
@@ -148,6 +153,55 @@ std::string ActionOfTarget(const std::string& target)
     return PageAction(QString::fromStdString(info->name).replace('*', '1').toStdString());
 }
 
+// The numbers that the * of a page name such as account_* stands for, each in its range.
+struct NumberedPage
+{
+    struct Number
+    {
+        const char* many;
+        int first;
+        int last;
+    };
+
+    std::string_view name;
+    const char* form;    // what follows the name's fixed part, for the message
+    const char* pattern; // the same, with a group for each number
+    std::vector<Number> numbers;
+};
+
+const NumberedPage NUMBERED_PAGES[] = {
+    {"account_*", "N", R"((\d+))", {{"accounts", 1, MAX_ACCOUNT_NUM}}},
+    {"anonymous_call_account_*", "N", R"((\d+))", {{"accounts", 1, MAX_ACCOUNT_NUM}}},
+    {"line_key_item_*", "N", R"((\d+))", {{"line keys", 0, LINE_KEY_COUNT - 1}}},
+    {"expand_key_item*",
+     "_M;K",
+     R"(_(\d+);(\d+))",
+     {{"expansion modules", 1, MODULE_COUNT}, {"keys of a module", 0, MODULE_KEY_COUNT - 1}}},
+};
+
+// What is wrong with the numbers in the name of a page that the files name with a *.
+std::string NumbersProblem(const PageInfo& info, const std::string& name)
+{
+    const std::string_view fixed = std::string_view(info.name).substr(0, info.name.size() - 1);
+    for (const NumberedPage& page : NUMBERED_PAGES) {
+        if (page.name != info.name)
+            continue;
+        const QRegularExpression pattern(QRegularExpression::anchoredPattern(page.pattern));
+        const QRegularExpressionMatch match = pattern.match(QString::fromStdString(name.substr(fixed.size())));
+        if (!match.hasMatch())
+            return "expected " + std::string(fixed) + page.form + ", not " + name;
+        for (size_t index = 0; index < page.numbers.size(); ++index) {
+            const NumberedPage::Number& number = page.numbers[index];
+            const std::optional<int> value = ParseInt(match.captured(static_cast<int>(index) + 1).toStdString());
+            if (!value || *value < number.first || *value > number.last) {
+                return name + " is out of range: the " + number.many + " are " + std::to_string(number.first) + " to " +
+                       std::to_string(number.last);
+            }
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 bool OpenEntry(MenuEntry entry)
@@ -157,10 +211,16 @@ bool OpenEntry(MenuEntry entry)
     return BaseUI_OpenSubPage(entry.clickAction, entry.data ? &*entry.data : nullptr, nullptr);
 }
 
-bool IsKnownTarget(const std::string& target)
+std::string TargetProblem(const std::string& target)
 {
     const std::string action = ActionOfTarget(target);
-    return Catalog().FindMenu(MenuFileOf(action)) || Catalog().FindPage(PageNameOf(action));
+    if (Catalog().FindMenu(MenuFileOf(action)))
+        return {};
+    const std::string name = PageNameOf(action);
+    const PageInfo* page = Catalog().FindPage(name);
+    if (!page)
+        return "no menu, page or page class \"" + target + '"';
+    return page->name == name ? std::string() : NumbersProblem(*page, name);
 }
 
 bool OpenTarget(const std::string& target)

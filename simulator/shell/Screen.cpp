@@ -1,11 +1,13 @@
 #include "simulator/shell/Screen.h"
 
 #include "UICommon/UIKernel/LanguageHelper.h"
+#include "platform/DsskeyWidgets.h"
 #include "platform/SoftKeyBar.h"
 #include "platform/SubPage.h"
 #include "platform/Widgets.h"
 #include "settings/frame/MainWnd.h"
 #include "settings/frame/MsgBox.h"
+#include "simulator/shell/Clock.h"
 #include "simulator/shell/MenuWindow.h"
 #include "simulator/shell/WindowStack.h"
 #include "simulator/widgets/PhoneStyle.h"
@@ -68,6 +70,28 @@ QStringList ReadSoftkeys()
     return titles;
 }
 
+QStringList ReadLineKeys()
+{
+    const CMainWnd* mainWnd = GetMainWndInstance();
+    QList<qDsskeyButton*> keys = mainWnd->findChildren<qDsskeyButton*>();
+    keys.erase(std::remove_if(keys.begin(), keys.end(), [](const QWidget* key) { return !key->isVisible(); }),
+               keys.end());
+    const auto place = [mainWnd](const QWidget* key) {
+        const QPoint at = key->mapTo(mainWnd, QPoint());
+        return std::pair(at.x(), at.y());
+    };
+    std::sort(keys.begin(), keys.end(), [&](const QWidget* a, const QWidget* b) { return place(a) < place(b); });
+    QStringList labels;
+    for (const qDsskeyButton* key : qAsConst(keys))
+        labels << ParseLangText(key->text());
+    return labels;
+}
+
+QByteArray JsonList(const QStringList& texts)
+{
+    return QJsonDocument(QJsonArray::fromStringList(texts)).toJson(QJsonDocument::Compact);
+}
+
 QByteArray Json(const std::optional<QString>& text)
 {
     if (!text)
@@ -83,11 +107,15 @@ Screen ReadScreen()
     screen.window = UIManager_GetTopWindow()->metaObject()->className();
     if (const CDlgBaseSubPage* page = TopPage())
         screen.page = page->metaObject()->className();
-    if (const CTitleBar* titleBar = GetMainWndInstance()->GetTitle(); titleBar->isVisible())
-        screen.title = ParseLangText(titleBar->GetTitle());
+    const CTitleBar* titleBar = GetMainWndInstance()->GetTitle();
+    if (titleBar->isVisible())
+        screen.title = ParseLangText(titleBar->GetShownText());
+    if (UIManager_IsInIdle() || (titleBar->isVisible() && titleBar->IsClockShown()))
+        screen.clock = ClockText();
     if (const CDlgBasePopupBox* box = MsgBox_GetTopPopupBox())
         screen.popup = ParseLangText(box->GetText());
     screen.rows = ReadRows();
+    screen.lineKeys = ReadLineKeys();
     screen.softkeys = ReadSoftkeys();
     return screen;
 }
@@ -101,9 +129,9 @@ QByteArray ToJson(const Screen& screen)
                     (row.selected ? "true}" : "false}");
     }
     return R"({"window":)" + Json(screen.window) + R"(,"page":)" + Json(screen.page) + R"(,"title":)" +
-           Json(screen.title) + R"(,"popup":)" + Json(screen.popup) + R"(,"rows":[)" + rows.join(',') +
-           R"(],"softkeys":)" +
-           QJsonDocument(QJsonArray::fromStringList(screen.softkeys)).toJson(QJsonDocument::Compact) + '}';
+           Json(screen.title) + R"(,"clock":)" + Json(screen.clock) + R"(,"popup":)" + Json(screen.popup) +
+           R"(,"rows":[)" + rows.join(',') + R"(],"linekeys":)" + JsonList(screen.lineKeys) + R"(,"softkeys":)" +
+           JsonList(screen.softkeys) + '}';
 }
 
 bool SaveScreenshot(const QString& hostFile)

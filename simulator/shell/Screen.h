@@ -19,9 +19,11 @@ struct Screen
 {
     QString window;
     std::optional<QString> page;
-    QString title;
+    QString title;                // the title bar's middle, or else its left side, which shows the account on idle
+    std::optional<QString> clock; // the time, where the title bar or the idle screen shows it
     std::optional<QString> popup;
     std::vector<ScreenRow> rows; // the page's, or else the menu's entries
+    QStringList lineKeys;        // the labels of the shown line keys, column by column
     QStringList softkeys;        // by position; while a box is open, its buttons
 };
 

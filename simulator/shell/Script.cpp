@@ -73,7 +73,7 @@ void Script::RunNext()
         m_unread.remove(0, end + 1);
         ++m_iLine;
         if (const QString problem = Parse(line); !problem.isEmpty())
-            Fail(problem);
+            Fail(problem + '.' + TRY_HELP);
     }
     if (m_bFailed)
         return;
@@ -98,9 +98,14 @@ void Script::ReadMore()
     Continue();
 }
 
+void Complain(const QString& problem)
+{
+    std::fprintf(stderr, "phone-sim: %s\n", qUtf8Printable(problem));
+}
+
 void Script::Fail(const QString& problem)
 {
-    std::fprintf(stderr, "phone-sim: line %d: %s\n", m_iLine, qUtf8Printable(problem));
+    Complain("line " + QString::number(m_iLine) + ": " + problem);
     m_bFailed = true;
     QCoreApplication::exit(EXIT_BAD_USAGE);
 }
@@ -123,8 +128,8 @@ QString Script::Parse(const QString& line)
 QString Script::Open(const QString& arguments)
 {
     const std::string target = arguments.trimmed().toStdString();
-    if (!IsKnownTarget(target))
-        return "open: no menu, page or page class \"" + arguments.trimmed() + '"';
+    if (const std::string problem = TargetProblem(target); !problem.empty())
+        return "open: " + QString::fromStdString(problem);
     m_steps.emplace_back([target] { OpenTarget(target); });
     return {};
 }
@@ -134,7 +139,7 @@ QString Script::Key(const QString& arguments)
     for (const QString& name : Words(arguments)) {
         const std::optional<int> key = KeyByName(name);
         if (!key)
-            return "key: no key named \"" + name + '"';
+            return "key: no key named \"" + name + "\"; the keys are " + KeyNames();
         for (const bool pressed : {true, false})
             m_steps.emplace_back([key, pressed] { SendKey(*key, pressed); });
     }
@@ -155,7 +160,7 @@ QString Script::Text(const QString& arguments)
 {
     m_steps.emplace_back([this, arguments] {
         if (!TypeText(arguments))
-            Fail("text: no text field has the focus");
+            Fail("text: no text field has the focus.");
     });
     return {};
 }
@@ -196,7 +201,7 @@ QString Script::Shot(const QString& arguments)
         return "shot: expected a file name";
     m_steps.emplace_back([this, file] {
         if (!SaveScreenshot(file))
-            Fail("shot: cannot write " + file);
+            Fail("shot: cannot write " + file + '.');
     });
     return {};
 }

@@ -11,6 +11,10 @@
 namespace sim {
 
 constexpr int EXIT_BAD_USAGE = 2;
+constexpr char TRY_HELP[] = " Try --help.";
+
+// Tells on standard error what is wrong, in the one form of all the simulator's complaints: "phone-sim: " and it.
+void Complain(const QString& problem);
 
 class Script : public QObject
 {

@@ -92,17 +92,30 @@ void CTitleBar::paintEvent(QPaintEvent* /*event*/)
         sim::DrawFittedText(painter, RECT_TITLE, Qt::AlignCenter, m_strTitle);
 
     painter.setFont(sim::Font(SIDE_POINTS));
-    const bool account = m_info.left == TitleInfo::LEFT_ACCOUNT && sim::IsValidAccount(ShownAccount());
     sim::DrawIcon(painter, RECT_LEFT_ICON,
-                  account ? ThemePath("common/icon/title_account.png") : m_strLeftIcon.toStdString());
-    sim::DrawFittedText(painter, RECT_LEFT_TEXT, Qt::AlignVCenter,
-                        account ? QString::fromStdString(sim::AccountName(ShownAccount())) : m_strLeftText);
+                  IsAccountShown() ? ThemePath("common/icon/title_account.png") : m_strLeftIcon.toStdString());
+    sim::DrawFittedText(painter, RECT_LEFT_TEXT, Qt::AlignVCenter, GetShownLeftText());
     PaintStatus(painter);
+}
+
+bool CTitleBar::IsAccountShown() const
+{
+    return m_info.left == TitleInfo::LEFT_ACCOUNT && sim::IsValidAccount(ShownAccount());
+}
+
+QString CTitleBar::GetShownLeftText() const
+{
+    return IsAccountShown() ? QString::fromStdString(sim::AccountName(ShownAccount())) : m_strLeftText;
+}
+
+QString CTitleBar::GetShownText() const
+{
+    return m_info.mid == TitleInfo::MID_TITLE && !m_strTitle.isEmpty() ? m_strTitle : GetShownLeftText();
 }
 
 void CTitleBar::PaintStatus(QPainter& painter) const
 {
-    const bool clock = m_info.right == TitleInfo::RIGHT_STATUS_AND_CLOCK;
+    const bool clock = IsClockShown();
     if (clock)
         sim::DrawFittedText(painter, RECT_CLOCK, Qt::AlignRight | Qt::AlignVCenter, sim::ClockText());
     if (keyGuard_IsLock()) {

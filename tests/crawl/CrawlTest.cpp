@@ -1,6 +1,7 @@
 // Walks the menus from the idle screen by keys alone, opens every page that they and the pages' own links lead to,
-// and leaves each again. A page fails when it does not open, cannot be left, draws a translation marker or asks for
-// a picture that does not exist, or shows a key-like text that the English language file gives no words for. In German
+// and leaves each again. A page fails when it does not open, cannot be left, draws a translation marker, asks for a
+// picture that does not exist, reads a setting that has no default, or shows a key-like text that the English
+// language file gives no words for. In German
 // it fails on every marked text drawn that the German file does not translate. With CRAWL_SHOTS=FOLDER it saves a
 // screenshot of every page there, named by language.
 #include "UICommon/UIKernel/LanguageHelper.h"
@@ -30,6 +31,7 @@ namespace {
 constexpr int MAX_LINK_DEPTH = 2;
 constexpr char MARKER[] = "?`";
 const char* const MISSING_PICTURE_LINES[] = {"Theme image missing", "not Exsit!"};
+constexpr char UNKNOWN_KEY_LINE[] = ", which has no default";
 // Windows on which OK sends what the window holds, as their Save softkey does. Their rows lead nowhere.
 const std::set<QString> OK_SENDS = {"CDlgACDDispositionCode", "CDlgACDEscalateTo", "CDlgACDUnavailableReason",
                                     "CDlgHotelingLogin", "CDlgHotDeskBase"};
@@ -209,6 +211,10 @@ protected:
         for (const char* line : MISSING_PICTURE_LINES) {
             if (m_log.Text().find(line, m_logSeen) != std::string::npos)
                 Fail(where, "asks for a picture that does not exist");
+        }
+        if (const size_t found = m_log.Text().find(UNKNOWN_KEY_LINE, m_logSeen); found != std::string::npos) {
+            const size_t start = m_log.Text().rfind('\n', found) + 1;
+            Fail(where, QString::fromStdString(m_log.Text().substr(start, found - start)));
         }
         m_logSeen = m_log.Text().size();
     }

@@ -35,7 +35,7 @@ TEST_F(AnonymousCall, IsReachedFromTheFeaturesAndKeepsEachAccountApart)
     EXPECT_EQ(Stored("LocalAnonymous"), "1");
     EXPECT_EQ(Stored("SendCode"), "1");
     EXPECT_EQ(Stored("CallOnCode"), "*67");
-    EXPECT_EQ(sim::Store().Get("Account1.AnonymousCall.LocalAnonymous"), "");
+    EXPECT_EQ(sim::Store().Get("Account1.AnonymousCall.LocalAnonymous"), "0");
 
     Restart();
     Open(SECOND_ACCOUNT);

@@ -30,8 +30,51 @@ expect 0 '' "shot $work/shot.png" --script -
 for bad in 'fly' 'key Sideways' 'key' 'tap 800 0' 'tap 1' 'wait soon' 'post 1 2' 'open CDlgNothing' 'text x' "shot $work/no/x"; do
     expect 2 'line 2:' "dump\n$bad\ndump\n" --script -
 done
+
+# Targets that name a page, and those with a number that the phone does not have.
+for good in 'OpenSubPage(account_16)' 'OpenSubPage(anonymous_call_account_1)' 'OpenSubPage(line_key_item_28)' \
+    'OpenSubPage(expand_key_item_6;39)' 'CDlgDssKey' 'OpenMenu(account_list.xml)'; do
+    expect 0 '"window"' "open $good\ndump" --script -
+done
+for bad in 'account_99:the accounts are 1 to 16' 'anonymous_call_account_0:the accounts are' \
+    'line_key_item_29:the line keys are 0 to 28' 'expand_key_item_7;0:the expansion modules are 1 to 6' \
+    'expand_key_item_1;40:the keys of a module are 0 to 39'; do
+    expect 2 "line 2: open: ${bad%%:*} is out of range: ${bad#*:}" "dump\nopen OpenSubPage(${bad%%:*})\ndump" --script -
+done
+for bad in 'account_x:account_N' 'expand_key_item_1:expand_key_item_M;K'; do
+    expect 2 "line 2: open: expected ${bad#*:}, not ${bad%%:*}" "dump\nopen OpenSubPage(${bad%%:*})" --script -
+done
+
+# Key names in any case, the keyboard's beside the phone's, and Backspace as the phone's delete.
+expect 0 '"value":"*7"' "open CDlgCallWaiting\nkey down DOWN\ntext *70\nkey backspace\ndump" --script -
+expect 0 '"page":null' "open CDlgCallWaiting\nkey Esc\ndump" --script -
+expect 0 '"title":"Status"' "key enter\ndump" --script -
+expect 0 '"popup":"Calling *97"' "key PgUp pgdn home f8\ndump" --script -
+expect 2 'the keys are 0-9 * # F1-F16 Up Down' 'key Sideways' --script -
+
+# The idle screen's title bar, clock and line keys.
+expect 0 '"title":"Reception","clock":"' 'dump' --script -
+expect 0 '"linekeys":["Line 1","Line 2","Line 3","","","","Help Desk",' 'dump' --script -
+
+# Settings: known keys, their families and their kinds.
+expect 0 '"value":"Enabled"' 'open OpenSubPage(account_16)\ndump' --script - --set Account16.Active=1
+expect 0 '"value":"alice"' 'open OpenSubPage(account_1)\ndump' --script - --set Account1.RegisterName=alice
+expect 0 '' '' --script - --set 'Sim.FailReads=CallWaiting,Account2.' --set Sim.Account1.State= \
+    --set Contacts.9.Number=+49 --set Module6.Key40.Type=2 --set Sim.ReplyDelay=0 --set Sim.Bluetooth.Adapter=0 \
+    --set Sim.ReplyFailure=1
+expect 0 '' '' --script - --set Sim.FailReads= --set Sim.Bluetooth.Adapter=1 --set Sim.ReplyFailure=0
+for bad in 'Foo.Bar=1:there is no key "Foo.Bar"' 'Account1.Active=banana:Account1.Active takes a whole number' \
+    'Account17.Label=x:there is no Account17' 'Contacts.0.Name=x:there is no entry 0' \
+    'Sim.Account1.State=x:Sim.Account1.State takes a whole number'; do
+    expect 2 "phone-sim: --set ${bad%%:*}: ${bad#*:}" '' --script - --set "${bad%%:*}"
+done
+expect 0 '"label":"1.Activation","value":"Enabled"' 'open OpenSubPage(account_1)\ndump' --script - # nothing stored
+
 expect 2 'KEY=VALUE' '' --script - --set oops
 expect 2 'nonsense' '' --nonsense
 expect 2 'cannot read' '' --script "$work/none"
+for bad in '--nonsense' '--set oops' "--script $work/none" '--set Foo.Bar=1'; do
+    expect 2 '. Try --help.' '' --script - $bad
+done
 DISPLAY='' WAYLAND_DISPLAY='' QT_QPA_PLATFORM='' expect 2 '--script' ''
 exit $failed

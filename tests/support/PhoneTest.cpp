@@ -45,7 +45,7 @@ PhoneTest::~PhoneTest()
 
 void PhoneTest::Open(const std::string& target)
 {
-    ASSERT_TRUE(sim::IsKnownTarget(target)) << target;
+    ASSERT_EQ(sim::TargetProblem(target), "") << target;
     Do([target] { sim::OpenTarget(target); });
 }
 
