@@ -23,13 +23,14 @@ constexpr int LABEL_INSET = 2;
 constexpr int VALUE_LEFT = 205;
 constexpr int VALUE_RIGHT = 450;
 
-constexpr int MENU_LABEL_INSET = 61;
+// The arrow of a row that leads on stands near the row's end, and its label or value ends a little before it.
+constexpr int ARROW_INSET = 28;
+constexpr int MENU_LABEL_INSET = ARROW_INSET + 11;
 constexpr int MENU_VALUE_RIGHT = 397;
-constexpr int MENU_ALIGNED_LEFT_INSET = 262;
-constexpr int MENU_ALIGNED_RIGHT_INSET = 63;
+constexpr int MENU_ALIGNED_RIGHT_INSET = ARROW_INSET + 13;
+constexpr int MENU_ALIGNED_LEFT_INSET = MENU_ALIGNED_RIGHT_INSET + 199;
 constexpr int MENU_ICON_ADVANCE = 34;
 constexpr QSize MENU_ICON_SIZE(29, 26);
-constexpr int ARROW_INSET = 50;
 constexpr int ARROW_TOP = 15;
 constexpr QSize ARROW_SIZE(13, 17);
 

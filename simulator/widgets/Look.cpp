@@ -8,19 +8,20 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QTextLayout>
 #include <qdrawutil.h>
 
 #include <cmath>
 #include <deque>
-#include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
 
-constexpr int SMALLEST_LINE = 12; // points, for a text on one line
-constexpr int SMALLEST_WRAPPED = 10;
-constexpr int MEASURED_TEXTS = 1024;              // fitted texts kept; then they are fitted anew
-constexpr int STRETCHED_PIXELS = 64 * 1024;       // a stretched picture kept is at most this large
+constexpr int READABLE_PIXELS = 13;         // no text is drawn smaller
+constexpr int SHRINK_SHARE = 16;            // a text that is too long may be drawn a sixteenth smaller, and no more
+constexpr int MEASURED_TEXTS = 1024;        // fitted texts kept; then they are fitted anew
+constexpr int STRETCHED_PIXELS = 64 * 1024; // a stretched picture kept is at most this large
 constexpr int STRETCHED_PIXELS_KEPT = 256 * 1024; // and all of them together
 constexpr int PANEL_LOOKS = 256;                  // panels kept
 
@@ -55,54 +56,104 @@ uint qHash(const TextKey& key, uint seed = 0)
            ::qHash(key.size.height() << 16 | key.alignment, seed) ^ static_cast<uint>(key.dpi);
 }
 
-// How a text is drawn to fit: in which font, with which flags, and what of it.
+// How a text is drawn to fit: in which font, with which flags, what of it, and how many pixels high its letters are.
 struct Fit
 {
     QFont font;
     int flags;
     QString text;
+    int pixels;
 };
 
-// The font, the given one made smaller but no smaller than `smallest`, in which the text fits first.
-std::optional<QFont> ShrunkToFit(QFont font, int smallest, const std::function<bool(const QFontMetrics&)>& fits)
+int PixelSize(const QFont& font, const QPaintDevice* device)
 {
-    for (int size = font.pointSize(); size >= smallest; --size) {
-        font.setPointSize(size);
-        if (fits(QFontMetrics(font)))
-            return font;
-    }
-    return std::nullopt;
+    if (font.pixelSize() > 0)
+        return font.pixelSize();
+    const int dpi = device ? device->logicalDpiY() : QFontMetrics(font).fontDpi();
+    return qRound(font.pointSizeF() * dpi / 72.0);
 }
 
-// A text that is too long is shrunk, then wrapped, and only then cut.
+QFont WithPixelSize(QFont font, int pixels)
+{
+    font.setPixelSize(pixels);
+    return font;
+}
+
+// Whether the text, drawn with the flags, stays inside the rectangle. One line may be taller than its place, as a
+// label's is; Qt centres it.
+bool Fits(const QFontMetrics& metrics, const QRect& rect, int flags, const QString& text)
+{
+    const QRect needed = metrics.boundingRect(rect, flags, text);
+    return needed.width() <= rect.width() &&
+           (needed.height() <= rect.height() || needed.height() <= metrics.lineSpacing());
+}
+
+// The text on as many lines as the rectangle has room for, broken between words where it can, and its last line
+// ended with an ellipsis where the text goes on.
+QString CutToLines(const QString& text, const QFont& font, const QPaintDevice* device, const QRect& rect)
+{
+    const QFontMetrics metrics(font, const_cast<QPaintDevice*>(device));
+    const int lines = std::max(1, 1 + (rect.height() - metrics.height()) / metrics.lineSpacing());
+    QString flowing = text;
+    flowing.replace('\n', QChar::LineSeparator);
+    QTextLayout layout(flowing, font, const_cast<QPaintDevice*>(device));
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList shown;
+    int rest = 0;
+    for (QTextLine line = layout.createLine(); line.isValid() && shown.size() < lines - 1; line = layout.createLine()) {
+        line.setLineWidth(rect.width());
+        shown << flowing.mid(line.textStart(), line.textLength()).remove(QChar::LineSeparator).trimmed();
+        rest = line.textStart() + line.textLength();
+    }
+    layout.endLayout();
+    const QString last = flowing.mid(rest).replace(QChar::LineSeparator, ' ').trimmed();
+    if (!last.isEmpty() || shown.isEmpty())
+        shown << metrics.elidedText(last, Qt::ElideRight, rect.width());
+    return shown.join('\n');
+}
+
+// A text that is too long is drawn a step smaller, then wrapped where its place has room for more lines, and only then
+// cut. The step is the same for every text of a size, so that the rows of a list stay even; no text is drawn below a
+// readable size, whatever its font.
 Fit FitText(const QPainter& painter, const QRect& rect, int alignment, const QString& text)
 {
-    if (painter.fontMetrics().horizontalAdvance(text) <= rect.width())
-        return {painter.font(), alignment, text};
+    const QPaintDevice* device = painter.device();
+    const QFont& given = painter.font();
+    const int pixels = PixelSize(given, device);
+    if (pixels >= READABLE_PIXELS && Fits(painter.fontMetrics(), rect, alignment, text))
+        return {given, alignment, text, pixels};
 
-    const int wrapped = alignment | Qt::TextWordWrap | Qt::TextDontClip;
-    const auto fitsOnOneLine = [&](const QFontMetrics& metrics) {
-        return metrics.horizontalAdvance(text) <= rect.width();
+    const int full = std::max(pixels, READABLE_PIXELS);
+    const int smaller = std::max(READABLE_PIXELS, full - std::max(1, full / SHRINK_SHARE));
+    const auto fitsIn = [&](int size, int flags) {
+        const QFont font = WithPixelSize(given, size);
+        return Fits(QFontMetrics(font, const_cast<QPaintDevice*>(device)), rect, flags, text);
     };
-    const auto fitsWrapped = [&](const QFontMetrics& metrics) {
-        const QRect needed = metrics.boundingRect(rect, wrapped, text);
-        return needed.width() <= rect.width() && needed.height() <= rect.height();
-    };
+    const int wrapped = alignment | Qt::TextWordWrap;
+    const bool mayWrap = !(alignment & Qt::TextSingleLine);
     if (!(alignment & Qt::TextWordWrap)) {
-        if (const std::optional<QFont> font = ShrunkToFit(painter.font(), SMALLEST_LINE, fitsOnOneLine))
-            return {*font, alignment, text};
+        for (const int size : {full, smaller}) {
+            if (fitsIn(size, alignment))
+                return {WithPixelSize(given, size), alignment, text, size};
+        }
     }
-    if (!(alignment & Qt::TextSingleLine)) {
-        if (const std::optional<QFont> font = ShrunkToFit(painter.font(), SMALLEST_WRAPPED, fitsWrapped))
-            return {*font, wrapped, text};
+    for (const int size : {full, smaller}) {
+        if (mayWrap && fitsIn(size, wrapped))
+            return {WithPixelSize(given, size), wrapped, text, size};
     }
-    QFont font = painter.font();
-    font.setPointSize(SMALLEST_LINE);
-    const QFontMetrics metrics(font, painter.device());
-    const int lines = std::max(1, rect.height() / metrics.lineSpacing() - 1);
-    const QString cut = metrics.elidedText(text, Qt::ElideRight, rect.width() * lines);
-    return {font, lines > 1 ? alignment | Qt::TextWrapAnywhere : alignment, cut};
+    const QFont font = WithPixelSize(given, smaller);
+    if (!mayWrap) {
+        const QFontMetrics metrics(font, const_cast<QPaintDevice*>(device));
+        return {font, alignment, metrics.elidedText(text, Qt::ElideRight, rect.width()), smaller};
+    }
+    return {font, alignment & ~Qt::TextWordWrap, CutToLines(text, font, device, rect), smaller};
 }
+
+// The smallest text drawn since the record was cleared.
+sim::DrawnText g_smallestDrawn;
 
 // The same few texts are drawn at each paint, and measuring one shapes it anew each time; so the fits are kept.
 const Fit& FittedText(const QPainter& painter, const QRect& rect, int alignment, const QString& text)
@@ -278,6 +329,8 @@ void sim::DrawFittedText(QPainter& painter, const QRect& rect, int alignment, co
     if (markedText.isEmpty())
         return;
     const Fit& fit = FittedText(painter, rect, alignment, ParseLangText(markedText));
+    if (g_smallestDrawn.pixels == 0 || fit.pixels < g_smallestDrawn.pixels)
+        g_smallestDrawn = {fit.pixels, fit.text};
     if (fit.font == painter.font()) {
         painter.drawText(rect, fit.flags, fit.text);
         return;
@@ -286,6 +339,11 @@ void sim::DrawFittedText(QPainter& painter, const QRect& rect, int alignment, co
     painter.setFont(fit.font);
     painter.drawText(rect, fit.flags, fit.text);
     painter.restore();
+}
+
+sim::DrawnText sim::TakeSmallestTextDrawn()
+{
+    return std::exchange(g_smallestDrawn, DrawnText());
 }
 
 void sim::DrawLargeText(QPainter& painter, const QRect& rect, int alignment, const QString& markedText)

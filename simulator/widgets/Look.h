@@ -32,9 +32,19 @@ constexpr QSize EDITOR_SIZE(246, 36);
 // The interface font at the given size.
 QFont Font(int pointSize, bool bold = false);
 
-// Draws a text with the painter's pen and font, its markers expanded. A text that is too long is shrunk, then
-// wrapped, and only then cut.
+// Draws a text with the painter's pen and font, its markers expanded. A text that is too long is shrunk a little,
+// then wrapped, and only then cut; none is drawn below a readable size.
 void DrawFittedText(QPainter& painter, const QRect& rect, int alignment, const QString& markedText);
+
+// A text as drawn, and how many pixels high its font was.
+struct DrawnText
+{
+    int pixels = 0;
+    QString text;
+};
+// The smallest of the texts drawn since the last call; none (0 pixels) when nothing was drawn. Tests read it to find
+// tiny text.
+DrawnText TakeSmallestTextDrawn();
 
 // The same for a large text that is drawn again and again, such as the clock: glyphs of that size are not cached by
 // Qt, so the drawn text is.

@@ -2,9 +2,13 @@
 #include "simulator/shell/WindowStack.h"
 #include "tests/support/PhoneTest.h"
 
+#include <QLineEdit>
+
 namespace {
 
 constexpr char SAVE_FAILED[] = "Save Config Failed, Please Retry!";
+constexpr char LONG_LABEL[] = "Reception Front Desk Main Building";
+constexpr char LONG_NAME[] = "Alexandra Montgomery-Fitzgerald";
 
 class AccountPage : public test::PhoneTest
 {
@@ -52,6 +56,39 @@ TEST_F(AccountPage, TouchSwitchesAndSaves)
     EXPECT_EQ(Page(), "");
     EXPECT_EQ(Stored("Active"), "0");
     EXPECT_EQ(Stored("UserName"), "1002");
+}
+
+TEST_F(AccountPage, LongNamesShowTheirStartWhereTheFocusIsNot)
+{
+    test::Set("Account2.Label", LONG_LABEL);
+    test::Set("Account2.DisplayName", LONG_NAME);
+    Open("OpenSubPage(account_2)");
+    for (const char* label : {"Label", "Display Name"}) {
+        QLineEdit* edit = RowEdit(label);
+        ASSERT_TRUE(edit) << label;
+        EXPECT_FALSE(edit->hasFocus()) << label;
+        EXPECT_TRUE(test::ShowsItsStart(edit)) << label;
+    }
+}
+
+// A name typed to its end and left shows its start; back in the edit, what is typed goes on at the end, also a
+// character still pending when the edit is left.
+TEST_F(AccountPage, AnEditLeftAfterTypingShowsItsStartAndTakesMoreAtItsEnd)
+{
+    Open("OpenSubPage(account_2)");
+    Select("Label");
+    Type(LONG_LABEL);
+    Keys("Down");
+    QLineEdit* edit = RowEdit("Label");
+    ASSERT_TRUE(edit);
+    EXPECT_TRUE(test::ShowsItsStart(edit));
+
+    Keys("Up");
+    EXPECT_TRUE(edit->hasFocus());
+    Keys("2 Down");
+    EXPECT_EQ(edit->text().chopped(1), LONG_LABEL);
+    EXPECT_EQ(edit->text().size(), QString(LONG_LABEL).size() + 1);
+    EXPECT_TRUE(test::ShowsItsStart(edit));
 }
 
 struct InputCase

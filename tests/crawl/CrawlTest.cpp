@@ -1,9 +1,10 @@
 // Walks the menus from the idle screen by keys alone, opens every page that they and the pages' own links lead to,
-// and leaves each again. A page fails when it does not open, cannot be left, draws a translation marker, asks for a
-// picture that does not exist, reads a setting that has no default, or shows a key-like text that the English
-// language file gives no words for. In German
-// it fails on every marked text drawn that the German file does not translate. With CRAWL_SHOTS=FOLDER it saves a
-// screenshot of every page there, named by language.
+// and leaves each again. A page fails when it does not open, cannot be left, draws a translation marker, draws a text
+// below a readable size, has an edit without the focus that does not show the start of its text, asks for a picture
+// that does not exist, reads a setting that has no default, or shows a key-like text that the English language file
+// gives no words for. In German it fails on every marked text drawn that the German file does not translate. Each
+// crawl runs also with names from outside as long as users give them. With CRAWL_SHOTS=FOLDER it saves a screenshot
+// of every page there, named by language.
 #include "UICommon/UIKernel/LanguageHelper.h"
 #include "platform/FileSystem.h"
 #include "platform/FrameList.h"
@@ -15,6 +16,7 @@
 #include "simulator/shell/MenuWindow.h"
 #include "simulator/shell/Screen.h"
 #include "simulator/shell/WindowStack.h"
+#include "simulator/widgets/Look.h"
 #include "tests/support/PhoneTest.h"
 
 #include <QAbstractButton>
@@ -22,6 +24,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 
 #include <set>
@@ -30,6 +33,7 @@ namespace {
 
 constexpr int MAX_LINK_DEPTH = 2;
 constexpr char MARKER[] = "?`";
+constexpr int READABLE_PIXELS = 13;
 const char* const MISSING_PICTURE_LINES[] = {"Theme image missing", "not Exsit!"};
 constexpr char UNKNOWN_KEY_LINE[] = ", which has no default";
 // Windows on which OK sends what the window holds, as their Save softkey does. Their rows lead nowhere.
@@ -202,11 +206,26 @@ protected:
         }
     }
 
+    // Paints the whole screen anew and looks at its smallest text and at its edits.
+    void CheckReadable(const QString& where)
+    {
+        sim::TakeSmallestTextDrawn();
+        GetMainWndInstance()->grab();
+        const sim::DrawnText smallest = sim::TakeSmallestTextDrawn();
+        if (smallest.pixels > 0 && smallest.pixels < READABLE_PIXELS)
+            Fail(where, QString("draws \"%1\" %2 pixels high").arg(smallest.text).arg(smallest.pixels));
+        for (QLineEdit* edit : GetMainWndInstance()->findChildren<QLineEdit*>()) {
+            if (edit->isVisible() && !edit->hasFocus() && !test::ShowsItsStart(edit))
+                Fail(where, "shows the end of \"" + edit->text() + "\" in an edit without the focus");
+        }
+    }
+
     // What was logged since the last look, and is shown now.
     void CheckShown(const QString& where)
     {
         if (sim::ToJson(Screen()).contains(MARKER))
             Fail(where, "draws a translation marker");
+        CheckReadable(where);
         CheckTranslated(where);
         for (const char* line : MISSING_PICTURE_LINES) {
             if (m_log.Text().find(line, m_logSeen) != std::string::npos)
@@ -226,7 +245,8 @@ protected:
         if (!folder.isEmpty()) {
             QDir().mkpath(folder);
             const QString number = QString::number(++m_shots).rightJustified(3, '0');
-            const QString file = QString("%1/%2-%3-%4.png").arg(folder, m_language, number, place.page);
+            const QString name = place.page.isEmpty() ? place.window : place.page;
+            const QString file = QString("%1/%2-%3-%4.png").arg(folder, m_language, number, name);
             EXPECT_TRUE(sim::SaveScreenshot(file)) << file.toStdString();
         }
     }
@@ -303,16 +323,30 @@ protected:
         }
     }
 
+    // Names that come from outside, as long as users give them: an account's label and display name, a line key's
+    // label, and the Bluetooth names of the phone and of a device.
+    void UseLongNames()
+    {
+        test::Set("Account1.Label", "Reception Front Desk Main Building");
+        test::Set("Account1.DisplayName", "Alexandra Montgomery-Fitzgerald");
+        test::Set("LineKey7.Label", "Reception Front Desk Main Building");
+        test::Set("Bluetooth.Name", "Alexandra Montgomery-Fitzgerald Desk Phone");
+        test::Set("Bluetooth.Device.1.Name", "Alexandra Montgomery-Fitzgerald Conference Headset");
+        Restart();
+        m_language += "-long-names";
+    }
+
     // Crawls all that the menus lead to, and expects the idle screen back after Home.
     void CrawlFromTheMainMenu()
     {
         Reach({});
         ASSERT_EQ(Here().window, "CDlgMenu");
         VisitMenu({});
-        EXPECT_TRUE(m_failures.isEmpty()) << m_failures.join('\n').toStdString();
-        EXPECT_GT(m_pages, 20);
         Keys("Home");
         EXPECT_EQ(Here().window, "CDlgIdleScreen");
+        Check(Here());
+        EXPECT_TRUE(m_failures.isEmpty()) << m_failures.join('\n').toStdString();
+        EXPECT_GT(m_pages, 20);
     }
 
     QString m_language = "english";
@@ -347,9 +381,21 @@ TEST_F(Crawl, EveryPageTheMenusLeadToOpensAndCanBeLeft)
     CrawlFromTheMainMenu();
 }
 
+TEST_F(Crawl, EveryPageShowsLongNamesReadably)
+{
+    UseLongNames();
+    CrawlFromTheMainMenu();
+}
+
 TEST_F(GermanCrawl, EveryTextThatThePagesShowHasAGermanTranslation)
 {
     ASSERT_GT(m_translated.size(), 100);
+    CrawlFromTheMainMenu();
+}
+
+TEST_F(GermanCrawl, EveryPageShowsLongNamesReadably)
+{
+    UseLongNames();
     CrawlFromTheMainMenu();
 }
 

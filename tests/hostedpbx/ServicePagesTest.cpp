@@ -3,6 +3,8 @@
 #include "simulator/shell/WindowStack.h"
 #include "tests/hostedpbx/XsiFixture.h"
 
+#include <QLineEdit>
+
 namespace {
 
 using ServicePages = XsiFixture;
@@ -56,6 +58,19 @@ TEST_F(ServicePages, MobilitySavesEachOptionInItsOwnField)
     SetServer(0, "Mobility.PhoneToRing", "7");
     Open("CDlgMobility");
     EXPECT_EQ(Rows().value(2), "3.Phone to Ring=");
+}
+
+// The page fills the number in when the server answers, after the page has been built.
+TEST_F(ServicePages, MobilityShowsTheStartOfALongNumberFromTheServer)
+{
+    const QString number = "+15550111222333444555666777888";
+    SetServer(0, "Mobility.Number", number.toStdString());
+    Open("CDlgMobility");
+    QLineEdit* edit = RowEdit("Mobile Phone Number");
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->text(), number);
+    EXPECT_FALSE(edit->hasFocus());
+    EXPECT_TRUE(test::ShowsItsStart(edit));
 }
 
 TEST_F(ServicePages, MobilityRefusesABadNumberInEnglish)

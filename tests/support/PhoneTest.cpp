@@ -7,6 +7,8 @@
 #include "simulator/shell/Shell.h"
 #include "simulator/shell/WindowStack.h"
 
+#include <QLineEdit>
+
 void PrintTo(const QString& text, std::ostream* stream)
 {
     *stream << '"' << text.toStdString() << '"';
@@ -28,6 +30,19 @@ constexpr int ROW_PITCH = 46;
 } // namespace
 
 namespace test {
+
+bool ShowsItsStart(QLineEdit* edit)
+{
+    edit->grab(); // An edit scrolls its text to the cursor as it paints.
+    QLineEdit unscrolled;
+    unscrolled.setFont(edit->font());
+    unscrolled.setFrame(edit->hasFrame());
+    unscrolled.setTextMargins(edit->textMargins());
+    unscrolled.setAlignment(edit->alignment());
+    unscrolled.resize(edit->size());
+    const QPoint textStart = unscrolled.inputMethodQuery(Qt::ImCursorRectangle).toRect().center() + QPoint(1, 0);
+    return edit->cursorPositionAt(textStart) == 0;
+}
 
 PhoneTest::PhoneTest()
 {
@@ -120,6 +135,17 @@ QString PhoneTest::SelectedLabel()
             return row.label;
     }
     return {};
+}
+
+QLineEdit* PhoneTest::RowEdit(const QString& label)
+{
+    CDlgBaseSubPage* page = sim::TopPage();
+    for (const CListItem* row : page ? page->findChildren<CListItem*>() : QList<CListItem*>()) {
+        const QWidget* value = row->GetValueWidget();
+        if (value && value->parent() == row && row->GetLabelText().endsWith(label))
+            return qobject_cast<QLineEdit*>(row->GetValueWidget());
+    }
+    return nullptr;
 }
 
 QStringList PhoneTest::Rows()

@@ -6,10 +6,15 @@
 #include "tests/support/Services.h"
 #include "tests/support/TestLoop.h"
 
+class QLineEdit;
+
 // Lets GoogleTest show texts.
 void PrintTo(const QString& text, std::ostream* stream);
 
 namespace test {
+
+// Whether the edit, as it paints itself now, shows the first character of its text at its left edge.
+bool ShowsItsStart(QLineEdit* edit);
 
 class PhoneTest : public ServiceTest
 {
@@ -47,6 +52,8 @@ protected:
     static QString Page() { return Screen().page.value_or(QString()); }
     static QString Popup() { return Screen().popup.value_or(QString()); }
     static QString SelectedLabel();
+    // The edit of the page's row whose label ends in the text; null when there is none.
+    static QLineEdit* RowEdit(const QString& label);
     // Each row as "label=value".
     static QStringList Rows();
 };

@@ -2,6 +2,7 @@
 
 #include "UICommon/InputMethod/InputMethod.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QVariant>
 
@@ -10,7 +11,42 @@ namespace {
 constexpr char LOADED_TEXT[] = "loadedText";
 constexpr char SHOWN_TEXT[] = "shownText";
 
+// Qt scrolls an edit to keep its cursor in sight, and setting a text, even the one it has, or typing leaves the cursor
+// at the end.
+class StartWithoutFocus : public QObject
+{
+public:
+    explicit StartWithoutFocus(QLineEdit* edit) : QObject(edit), m_pEdit(edit)
+    {
+        edit->installEventFilter(this);
+        connect(edit, &QLineEdit::cursorPositionChanged, this, [this](int /*old*/, int position) {
+            if (position != 0 && !m_pEdit->hasFocus())
+                m_pEdit->home(false);
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            m_pEdit->end(false);
+        } else if (event->type() == QEvent::FocusOut) {
+            qReturnEdit(m_pEdit); // A pending character goes where the cursor is.
+            m_pEdit->home(false);
+        }
+        return false;
+    }
+
+private:
+    QLineEdit* m_pEdit;
+};
+
 } // namespace
+
+void ShowStartWithoutFocus(QLineEdit* edit)
+{
+    new StartWithoutFocus(edit);
+}
 
 void LoadFieldText(QLineEdit* edit, const std::string& utf8)
 {

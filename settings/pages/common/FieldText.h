@@ -7,6 +7,9 @@
 class QLineEdit;
 
 void LoadFieldText(QLineEdit* edit, const std::string& utf8);
+// Has the edit show the start of its text while it is without the focus, however the text got there, and put the
+// cursor at the end, where typing goes on, when it gets the focus. A long name would otherwise show only its tail.
+void ShowStartWithoutFocus(QLineEdit* edit);
 // What the user has typed, or the loaded text while the edit still shows what the load put there.
 std::string FieldText(const QLineEdit* edit);
 // The same, except that what the user has typed loses its leading and trailing blanks.

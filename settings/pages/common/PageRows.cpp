@@ -2,6 +2,7 @@
 
 #include "UICommon/InputMethod/InputMethod.h"
 #include "UICommon/UIKernel/LanguageHelper.h"
+#include "settings/pages/common/FieldText.h"
 
 #include <QComboBox>
 
@@ -21,6 +22,7 @@ QLineEdit* PageRows::CreateEdit(EDIT_TYPE type, const char* inputMethods) const
     qLineEditUtility::SetLineEditStyle(edit, Qt::black);
     qLineEditUtility::SetMaxLength(edit, type);
     qInstallIME(edit, inputMethods);
+    ShowStartWithoutFocus(edit);
     return edit;
 }
 
