@@ -57,7 +57,8 @@ std::optional<std::string> SettingsStore::Find(const std::string& key)
             return found->second;
     }
     // Without a default the key cannot be set from the command line, and its value is left to each reader's guess.
-    if (!m_keys->Knows(key) && m_reportedUnknownKeys.insert(key).second)
+    // Pages read the same few missing keys again at every opening, so each is looked at once.
+    if (m_missedKeys.insert(key).second && !m_keys->Knows(key))
         app_log(LOG_SHELL, LEVEL_WARNING, "The phone reads %s, which has no default\n", key.c_str());
     return std::nullopt;
 }
@@ -137,7 +138,7 @@ void SettingsStore::Load()
     const std::optional<Settings> stored = QFile::exists(name) ? ReadFile(name) : Settings();
     m_defaults = ReadDefaults();
     m_keys.emplace(m_defaults);
-    m_reportedUnknownKeys.clear();
+    m_missedKeys.clear();
     m_stored = stored.value_or(Settings());
     m_fileIsDamaged = !stored;
     SetDamagedFileAside();

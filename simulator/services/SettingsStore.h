@@ -5,7 +5,7 @@
 
 #include <QObject>
 
-#include <set>
+#include <unordered_set>
 #include <vector>
 
 namespace sim {
@@ -50,7 +50,7 @@ private:
     Settings m_defaults;
     Settings m_stored;
     std::optional<SettingKeys> m_keys;
-    std::set<std::string> m_reportedUnknownKeys;
+    std::unordered_set<std::string> m_missedKeys; // read without a value, and looked up among the known keys
 };
 
 SettingsStore& Store();
