@@ -12,3 +12,28 @@ std::string configParser_GetConfigString(const std::string& key);
 
 // The key under which one account keeps its value of an account key such as "AccountUserName".
 std::string configParser_GetAccountConfigName(const std::string& key, int accountId);
+
+// Writes that land together: a save of several records stores all of them or none, also across a power cut.
+//
+// While one of these lives, the shell holds back every write to the store, by configParser_SetConfigString and by
+// every controller's setter, the clock's included, and reads give what is held back. A setter answers true when its
+// write is held, false when it could not be. Commit() then stores all of it in one step that a power cut cannot
+// split, and answers false, storing nothing, when that fails or any write inside failed. Whatever is not committed
+// when the object goes is dropped. Requests to servers and devices are not held back. A group opened inside another
+// joins it: its Commit() only says whether all went well so far, the outer one stores, and an inner one dropped
+// uncommitted spoils the outer one. Keep a group short, without a box or anything else that waits for events inside
+// it: every write made meanwhile, by whatever part of the phone, would join it.
+class CConfigWriteGroup
+{
+public:
+    CConfigWriteGroup();
+    ~CConfigWriteGroup();
+    CConfigWriteGroup(const CConfigWriteGroup&) = delete;
+    CConfigWriteGroup& operator=(const CConfigWriteGroup&) = delete;
+
+    // Once; a second call answers false and stores nothing.
+    [[nodiscard]] bool Commit();
+
+private:
+    bool m_bOpen = true;
+};

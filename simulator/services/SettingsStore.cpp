@@ -52,7 +52,7 @@ bool WriteFile(const Settings& settings)
 std::optional<std::string> SettingsStore::Find(const std::string& key)
 {
     Load();
-    for (const Settings* layer : {&m_stored, &m_defaults}) {
+    for (const Settings* layer : {m_held ? &*m_held : &m_stored, &m_defaults}) {
         if (const auto found = layer->find(key); found != layer->end())
             return found->second;
     }
@@ -82,7 +82,7 @@ const SettingKeys& SettingsStore::Keys()
 bool SettingsStore::SetAll(const Settings& values, const std::vector<std::string>& droppedPrefixes)
 {
     Load();
-    Settings next = m_stored;
+    Settings next = m_held.value_or(m_stored);
     for (const std::string& prefix : droppedPrefixes) {
         for (auto entry = next.lower_bound(prefix); entry != next.end() && StartsWith(entry->first, prefix);)
             entry = next.erase(entry);
@@ -90,12 +90,19 @@ bool SettingsStore::SetAll(const Settings& values, const std::vector<std::string
 
     QStringList keys;
     for (const auto& [key, value] : values) {
-        if (!IsValidKey(key) || ShouldFail(FAIL_WRITES, key))
+        if (!IsValidKey(key) || ShouldFail(FAIL_WRITES, key)) {
+            m_groupFailed = m_groupFailed || m_groupDepth > 0;
             return false;
+        }
         next[key] = value;
         keys += QString::fromStdString(key);
     }
     HashClearSecrets(next);
+    if (m_groupDepth > 0) {
+        m_held = std::move(next);
+        m_heldKeys += keys;
+        return true;
+    }
     if (!SetDamagedFileAside() || !WriteFile(next))
         return false;
 
@@ -114,9 +121,39 @@ bool SettingsStore::SetInt(const std::string& key, int value)
     return Set(key, std::to_string(value));
 }
 
+void SettingsStore::BeginGroup()
+{
+    ++m_groupDepth;
+}
+
+bool SettingsStore::EndGroup(bool commit)
+{
+    if (m_groupDepth == 0)
+        return false;
+    m_groupFailed = m_groupFailed || !commit;
+    if (--m_groupDepth > 0)
+        return !m_groupFailed;
+
+    std::optional<Settings> held = std::exchange(m_held, std::nullopt);
+    const QStringList keys = std::exchange(m_heldKeys, {});
+    if (std::exchange(m_groupFailed, false))
+        return false;
+    if (!held)
+        return true;
+    if (!SetDamagedFileAside() || !WriteFile(*held))
+        return false;
+    m_stored = std::move(*held);
+    emit Changed(keys);
+    return true;
+}
+
 void SettingsStore::Reload()
 {
     m_loaded = false;
+    // Writes held back are forgotten with the rest of memory, and their group can no longer commit.
+    m_held.reset();
+    m_heldKeys.clear();
+    m_groupFailed = m_groupDepth > 0;
     emit Changed({});
 }
 
@@ -181,4 +218,20 @@ std::string configParser_GetConfigString(const std::string& key)
 bool configParser_SetConfigString(const std::string& key, const std::string& value)
 {
     return sim::Store().Set(key, value);
+}
+
+CConfigWriteGroup::CConfigWriteGroup()
+{
+    sim::Store().BeginGroup();
+}
+
+CConfigWriteGroup::~CConfigWriteGroup()
+{
+    if (m_bOpen)
+        static_cast<void>(sim::Store().EndGroup(false));
+}
+
+bool CConfigWriteGroup::Commit()
+{
+    return std::exchange(m_bOpen, false) && sim::Store().EndGroup(true);
 }

@@ -30,6 +30,11 @@ public:
     [[nodiscard]] bool Set(const std::string& key, const std::string& value);
     [[nodiscard]] bool SetInt(const std::string& key, int value);
 
+    // Writes held back until the outermost group ends, as CConfigWriteGroup in platform/Config.h describes. EndGroup()
+    // stores them when asked to commit and all went well, and otherwise drops them; an inner group only answers.
+    void BeginGroup();
+    [[nodiscard]] bool EndGroup(bool commit);
+
     // Forgets what is in memory, as a restart does. The files are read when a value is next needed.
     void Reload();
 
@@ -49,6 +54,10 @@ private:
     bool m_fileIsDamaged = false;
     Settings m_defaults;
     Settings m_stored;
+    int m_groupDepth = 0;
+    bool m_groupFailed = false;
+    std::optional<Settings> m_held; // what the stored settings become when the group commits
+    QStringList m_heldKeys;
     std::optional<SettingKeys> m_keys;
     std::unordered_set<std::string> m_missedKeys; // read without a value, and looked up among the known keys
 };

@@ -83,6 +83,62 @@ TEST_F(SettingsStoreTest, OneRefusedKeyRefusesTheWholeWrite)
     EXPECT_EQ(writes.Count(), 1);
 }
 
+// Writes in a group are read back at once, and reach the file in one replacement at its commit, or never.
+TEST_F(SettingsStoreTest, AGroupOfWritesIsStoredWholeOrNotAtAll)
+{
+    test::Set("A", "old");
+    const std::string before = test::SettingsFileText();
+    const test::WriteCounter writes;
+    const auto group = [](bool failing, bool inner, bool commit) {
+        CConfigWriteGroup writes;
+        EXPECT_TRUE(configParser_SetConfigString("A", "new"));
+        EXPECT_EQ(configParser_GetConfigString("A"), "new");
+        if (failing) {
+            const test::FailingWrites fails("C");
+            EXPECT_FALSE(configParser_SetConfigString("C", "1"));
+        }
+        if (inner) {
+            CConfigWriteGroup dropped;
+            EXPECT_TRUE(configParser_SetConfigString("B", "1"));
+        }
+        return commit && writes.Commit();
+    };
+    for (const auto& [failing, inner, commit] :
+         {std::tuple(true, false, true), {false, true, true}, {false, false, false}}) {
+        SCOPED_TRACE(testing::Message() << failing << inner << commit);
+        EXPECT_FALSE(group(failing, inner, commit));
+        EXPECT_EQ(configParser_GetConfigString("A"), "old");
+        EXPECT_EQ(Store().Find("B"), std::nullopt);
+        EXPECT_EQ(test::SettingsFileText(), before);
+    }
+    EXPECT_EQ(writes.Count(), 0);
+
+    {
+        CConfigWriteGroup outer;
+        ASSERT_TRUE(configParser_SetConfigString("A", "new"));
+        {
+            CConfigWriteGroup inner;
+            ASSERT_TRUE(configParser_SetConfigString("B", "1"));
+            EXPECT_TRUE(inner.Commit());
+        }
+        EXPECT_EQ(writes.Count(), 0);
+        EXPECT_TRUE(outer.Commit());
+        EXPECT_FALSE(outer.Commit());
+    }
+    EXPECT_EQ(writes.Count(), 1);
+    Store().Reload();
+    EXPECT_EQ(configParser_GetConfigString("A"), "new");
+    EXPECT_EQ(configParser_GetConfigString("B"), "1");
+
+    // A restart forgets what was held, and the group can no longer store it.
+    CConfigWriteGroup cut;
+    ASSERT_TRUE(configParser_SetConfigString("A", "newer"));
+    Store().Reload();
+    EXPECT_EQ(configParser_GetConfigString("A"), "new");
+    EXPECT_FALSE(cut.Commit());
+    EXPECT_EQ(configParser_GetConfigString("A"), "new");
+}
+
 TEST_F(SettingsStoreTest, AFullDiskLosesNothing)
 {
     test::Set("Kept", "old");
