@@ -1,8 +1,8 @@
 #include "settings/pages/device/DlgDateTimeGeneral.h"
 
 #include "UICommon/InputMethod/InputMethod.h"
+#include "platform/Config.h"
 #include "platform/DateTimeWidgets.h"
-#include "platform/Log.h"
 #include "settings/pages/common/FieldText.h"
 #include "settings/pages/common/InputCheck.h"
 #include "settings/pages/common/InputMethods.h"
@@ -229,22 +229,29 @@ bool CDlgDateTimeGeneral::SavePageData()
     if (!m_bLoaded || !Controller()->GetGeneralData(&stored))
         return SaveFailed();
     DateTimeGeneralData record = stored;
-    if (!GetPageData(&record) || !Controller()->SetGeneralData(record))
+    if (!GetPageData(&record))
         return SaveFailed();
-    if (record.type == DATE_TIME_MANUAL) {
-        tm typed{};
+    const bool manual = record.type == DATE_TIME_MANUAL;
+    tm typed{};
+    if (manual) {
         typed.tm_year = m_pDateFrame->m_pEditYear->text().toInt();
         typed.tm_mon = m_pDateFrame->m_pEditMonth->text().toInt();
         typed.tm_mday = m_pDateFrame->m_pEditDay->text().toInt();
         typed.tm_hour = m_pTimeFrame->m_pEditHour->text().toInt();
         typed.tm_min = m_pTimeFrame->m_pEditMinute->text().toInt();
         typed.tm_sec = m_pTimeFrame->m_pEditSecond->text().toInt();
-        // The settings and the clock land together or not at all: a clock that cannot be set takes the settings back.
-        if (!Controller()->SetLocalTime(typed)) {
-            if (!Controller()->SetGeneralData(stored))
-                app_log(LOG_SETTINGS, LEVEL_WARNING, "The clock settings could not be put back\n");
-            return SaveFailed();
-        }
+    }
+    bool saved = false;
+    {
+        // The settings and the clock land together or not at all: the clock goes last, and a clock that cannot be set
+        // drops the settings held with it. Closed before the note shows, which may let other writes happen.
+        CConfigWriteGroup writes;
+        saved =
+            Controller()->SetGeneralData(record) && (!manual || Controller()->SetLocalTime(typed)) && writes.Commit();
+    }
+    if (!saved)
+        return SaveFailed();
+    if (manual) {
         m_shownTime = QDateTime(QDate(typed.tm_year, typed.tm_mon, typed.tm_mday),
                                 QTime(typed.tm_hour, typed.tm_min, typed.tm_sec), Qt::UTC);
     }

@@ -58,10 +58,19 @@ bool CDlgNetworkPCPort::SavePageData()
     if (mode == PC_PORT_ROUTER &&
         !(switching ? ReadStored(stored) || SaveFailed(m_iNoteMs) : ReadForComparison(stored)))
         return false;
-    if (switching && !Network().SetPCPortMode(mode))
-        return SaveFailed(m_iNoteMs);
-    m_iStoredMode = mode;
-    return (mode != PC_PORT_ROUTER || SaveOver(stored)) && (!switching || NetworkChanged());
+    bool saved = !switching;
+    if (mode == PC_PORT_ROUTER) {
+        // The mode and the router's record land together, so that a failure leaves the port as it was.
+        saved = SaveOver(stored, [&](bool& wrote) {
+            wrote = switching;
+            return !switching || Network().SetPCPortMode(mode);
+        });
+    } else if (switching) {
+        saved = Network().SetPCPortMode(mode) ? NetworkChanged() : SaveFailed(m_iNoteMs);
+    }
+    if (saved)
+        m_iStoredMode = mode;
+    return saved;
 }
 
 bool CDlgNetworkPCPort::OnAction(const QString& action)

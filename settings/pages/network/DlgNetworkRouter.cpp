@@ -20,8 +20,9 @@ bool CDlgNetworkRouter::SavePageData()
     NetworkRouterData stored;
     if (!ReadForComparison(stored))
         return false;
-    const bool switching = Network().GetPCPortMode() != PC_PORT_ROUTER;
-    if (switching && !Network().SetPCPortMode(PC_PORT_ROUTER))
-        return SaveFailed(m_iNoteMs);
-    return SaveOver(stored) && (!switching || NetworkChanged());
+    // The mode and the router's record land together, so that a failure leaves the port as it was.
+    return SaveOver(stored, [](bool& switching) {
+        switching = Network().GetPCPortMode() != PC_PORT_ROUTER;
+        return !switching || Network().SetPCPortMode(PC_PORT_ROUTER);
+    });
 }

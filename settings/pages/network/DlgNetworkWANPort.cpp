@@ -114,7 +114,7 @@ bool CDlgNetworkWANPort::ReadRecord(WanPortSettings& record) const
            (m_bIPv6 ? Network().GetWanStaticIPv6Data(&record) : Network().GetWanStaticData(&record));
 }
 
-// The type goes last, so that a failure cannot leave a type without its details.
+// Up to three records, which the page's save stores together or not at all.
 bool CDlgNetworkWANPort::WriteRecord(const WanPortSettings& record)
 {
     if (IsPppoe(record.type) && !(Network().SetWanPppoeData(record) && SwitchOffWanVlan()))

@@ -2,12 +2,15 @@
 // raise the flag that has the phone reboot.
 #pragma once
 
+#include "platform/Config.h"
 #include "platform/Network.h"
 #include "settings/frame/NetworkChangeObject.h"
 #include "settings/pages/common/InputCheck.h"
 #include "settings/pages/common/InputMethods.h"
 #include "settings/pages/common/PageRows.h"
 #include "settings/pages/common/RecordPage.h"
+
+#include <functional>
 
 inline NS_SETTING::CNetworkController& Network()
 {
@@ -44,12 +47,26 @@ protected:
 
     bool ReadStored(Record& record) const { return this->HasRecord() && this->ReadRecord(record); }
 
-    bool SaveOver(Record stored)
+    // Writes the page's record when it changed, together with what `first` writes, in one commit, so that a save of
+    // several records never lands in part. `first` answers false when a write fails and says whether it wrote.
+    bool SaveOver(Record stored, const std::function<bool(bool& wrote)>& first = {})
     {
-        if (!IsChanged(stored))
-            return true;
-        this->GetPageData(&stored);
-        return this->WriteRecord(stored) ? NetworkChanged() : SaveFailed(m_iNoteMs);
+        bool changed = false;
+        bool failed = false;
+        {
+            // Closed before any note shows: what is written while a box is open is not this save's.
+            CConfigWriteGroup writes;
+            failed = first && !first(changed);
+            if (!failed && IsChanged(stored)) {
+                this->GetPageData(&stored);
+                changed = true;
+                failed = !this->WriteRecord(stored);
+            }
+            failed = failed || (changed && !writes.Commit());
+        }
+        if (failed)
+            return SaveFailed(m_iNoteMs);
+        return !changed || NetworkChanged();
     }
 
     QLineEdit* BindTrimmed(std::string Record::*member, QLineEdit* edit)
