@@ -34,6 +34,9 @@ public:
     [[nodiscard]] bool GetGeneralData(SoundGeneralData* out) const;
     // Stores the setting and applies it at once.
     [[nodiscard]] bool SetGeneralData(const SoundGeneralData& data);
+    // Silences key clicks for now, or lets them sound again as the stored setting says. Nothing of it is stored: a
+    // restart ends it, and a write of the setting in the meantime is kept for when it ends.
+    void SetKeypressSoundMuted(bool muted);
 };
 
 } // namespace NS_SETTING

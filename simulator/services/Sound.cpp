@@ -18,7 +18,11 @@ const sim::Record<SoundGeneralData> SOUND("Sound", {{"KeypressSound", &SoundGene
 const QStringList RING_FILES = {"*.wav", "*.mp3"};
 
 std::string g_playing;
-const sim::ResetHook g_reset([] { g_playing.clear(); });
+bool g_keypressMuted = false;
+const sim::ResetHook g_reset([] {
+    g_playing.clear();
+    g_keypressMuted = false;
+});
 
 } // namespace
 
@@ -63,6 +67,16 @@ bool NS_SETTING::CSoundController::GetGeneralData(SoundGeneralData* out) const
 bool NS_SETTING::CSoundController::SetGeneralData(const SoundGeneralData& data)
 {
     return SOUND.Write(data);
+}
+
+void NS_SETTING::CSoundController::SetKeypressSoundMuted(bool muted)
+{
+    g_keypressMuted = muted;
+}
+
+bool sim::KeyClicksSound()
+{
+    return !g_keypressMuted && SOUND.Get().keypressSound;
 }
 
 std::string sim::PlayingRing()

@@ -12,4 +12,7 @@ constexpr char USER_RING_FOLDER[] = "/config/ring/";
 // The ring that plays now, or "".
 std::string PlayingRing();
 
+// Whether a key press clicks now: the stored setting, unless something silences it for the time being.
+bool KeyClicksSound();
+
 } // namespace sim

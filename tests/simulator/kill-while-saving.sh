@@ -41,3 +41,26 @@ for run in $(seq 1 "$kills"); do
     previous=$value
 done
 echo "$kills kills, the last at value $previous: settings always whole"
+
+# The ring-tone page silences key clicks while it is shown. A kill there must leave the keypress sound as it was saved.
+ring_root=$work/ring
+for run in $(seq 1 5); do
+    printf 'open CDlgRingtone\ndump\nwait 60000\n' |
+        "$sim" --root "$ring_root" --set Sound.KeypressSound=1 --script - >"$work/ring.out" 2>/dev/null &
+    for _ in $(seq 1 300); do
+        [ -s "$work/ring.out" ] && break
+        sleep 0.1
+    done
+    sleep "0.$(printf '%03d' $((RANDOM % 300)))"
+    kill -KILL $! 2>/dev/null
+    wait $! 2>/dev/null
+    if ! grep -q '"page":"CDlgRingtone"' "$work/ring.out"; then
+        echo "FAILED: the ring-tone page did not open"
+        exit 1
+    fi
+    if [ "$(sed -n 's/^Sound\.KeypressSound=//p' "$ring_root/config/settings.ini")" != 1 ]; then
+        printf 'FAILED: kill %d on the ring-tone page left the keypress sound off\n' "$run"
+        exit 1
+    fi
+done
+echo "5 kills on the ring-tone page: the keypress sound stayed on"

@@ -1,5 +1,6 @@
 #include "platform/FileSystem.h"
 #include "platform/SubPage.h"
+#include "simulator/services/Reset.h"
 #include "simulator/services/Sound.h"
 #include "simulator/shell/WindowStack.h"
 #include "tests/support/PhoneTest.h"
@@ -38,7 +39,7 @@ TEST_F(Ringtone, AMoveByKeypadPicksThePlayedAndSavedRing)
     Select("Ring Tones");
     Keys("OK");
     EXPECT_EQ(Marked(), "Ring1.wav");
-    EXPECT_FALSE(KeypressSound());
+    EXPECT_FALSE(sim::KeyClicksSound());
     ASSERT_TRUE(test::WaitUntil([] { return sim::PlayingRing() == Ring("Ring1.wav"); }));
 
     Keys("Down");
@@ -49,7 +50,7 @@ TEST_F(Ringtone, AMoveByKeypadPicksThePlayedAndSavedRing)
     Keys("F4");
     EXPECT_EQ(Page(), "");
     EXPECT_EQ(sim::PlayingRing(), "");
-    EXPECT_TRUE(KeypressSound());
+    EXPECT_TRUE(sim::KeyClicksSound());
 
     Restart();
     Open("CDlgRingtone");
@@ -80,25 +81,38 @@ TEST_F(Ringtone, LeavingStopsEverything)
     EXPECT_EQ(Page(), "");
     test::Wait(PREVIEW_MS + 100);
     EXPECT_EQ(sim::PlayingRing(), "");
-    EXPECT_TRUE(KeypressSound());
+    EXPECT_TRUE(sim::KeyClicksSound());
     EXPECT_EQ(sim::Store().Get("Ring.Current"), Ring("Ring1.wav"));
 
     test::Set("Sound.KeypressSound", 0);
     Open("CDlgRingtone");
     Keys("Cancel");
     EXPECT_FALSE(KeypressSound());
+    EXPECT_FALSE(sim::KeyClicksSound());
 }
 
-TEST_F(Ringtone, AKeypressSoundThatCannotBeReadIsLeftAlone)
+// The page silences key clicks without storing anything, so a power cut on it, or a setting that cannot be read,
+// leaves the keypress sound as the user saved it.
+TEST_F(Ringtone, APowerCutOnThePageKeepsTheSavedKeypressSound)
 {
-    const test::WriteCounter writes("Sound");
-    {
-        const test::FailingReads failing("Sound");
-        Open("CDlgRingtone");
+    for (const bool saved : {true, false}) {
+        for (const char* failingReads : {"", "Sound"}) {
+            SCOPED_TRACE(std::string(saved ? "on" : "off") + ", failing reads: " + failingReads);
+            test::Set("Sound.KeypressSound", saved ? 1 : 0);
+            const test::WriteCounter writes("Sound");
+            {
+                const test::FailingReads failing(failingReads);
+                Open("CDlgRingtone");
+            }
+            EXPECT_FALSE(sim::KeyClicksSound());
+            sim::ResetServices(); // all that is not in the settings file is gone
+            EXPECT_EQ(KeypressSound(), saved);
+            EXPECT_EQ(writes.Count(), 0);
+            Restart();
+            EXPECT_EQ(KeypressSound(), saved);
+            EXPECT_EQ(sim::KeyClicksSound(), saved);
+        }
     }
-    Keys("Cancel");
-    EXPECT_EQ(writes.Count(), 0);
-    EXPECT_TRUE(KeypressSound());
 }
 
 TEST_F(Ringtone, ALoadRebuildsTheRowsFromTheList)

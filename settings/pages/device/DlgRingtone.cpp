@@ -1,7 +1,6 @@
 #include "settings/pages/device/DlgRingtone.h"
 
 #include "UICommon/UIKernel/TextConversion.h"
-#include "platform/Log.h"
 #include "settings/pages/common/Notes.h"
 #include "settings/pages/common/PageRows.h"
 
@@ -208,24 +207,15 @@ void CDlgRingtone::hideEvent(QHideEvent* event)
     CDlgBaseSubPage::hideEvent(event);
 }
 
-// Only a keypress sound that was read is switched off, so that it can always be switched back.
+// Key clicks are only silenced, never stored as off: a power cut on this page must not leave the phone without them.
 void CDlgRingtone::MuteKeypressSound()
 {
-    SoundGeneralData sound;
-    if (m_bMuted || !Sound()->GetGeneralData(&sound) || !sound.keypressSound)
-        return;
-    m_bKeypressSound = sound.keypressSound;
-    sound.keypressSound = false;
-    m_bMuted = Sound()->SetGeneralData(sound);
+    m_bMuted = true;
+    Sound()->SetKeypressSoundMuted(true);
 }
 
 void CDlgRingtone::RestoreKeypressSound()
 {
-    if (!m_bMuted)
-        return;
-    SoundGeneralData sound;
-    sound.keypressSound = m_bKeypressSound;
-    m_bMuted = !Sound()->SetGeneralData(sound);
-    if (m_bMuted)
-        app_log(LOG_SETTINGS, LEVEL_WARNING, "The keypress sound could not be switched back on\n");
+    if (std::exchange(m_bMuted, false))
+        Sound()->SetKeypressSoundMuted(false);
 }

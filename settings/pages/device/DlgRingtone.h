@@ -1,6 +1,6 @@
 // The ringtone page: one row per ring file, the ring in use marked. Half a second after the user picks a row its ring
-// plays; Save makes it the ring in use. While the page is on the screen the keypress sound is off, so that key clicks
-// do not spoil the preview, and the volume keys set the ring volume.
+// plays; Save makes it the ring in use. While the page is on the screen key clicks are silenced, so that they do not
+// spoil the preview, and the volume keys set the ring volume.
 #pragma once
 
 #include "platform/Sound.h"
@@ -50,7 +50,6 @@ private:
     bool m_bSaved = false;
     QTimer m_firstPreview;
     QTimer m_play;
-    bool m_bKeypressSound = false; // as it was before the page muted it
-    bool m_bMuted = false;
+    bool m_bMuted = false;                // whether this page silences key clicks now
     std::vector<std::string> m_ringPaths; // one for each row
 };
