@@ -347,3 +347,46 @@ TEST_F(BluetoothMenu, ADeleteThatCannotBeStoredSaysSoAndKeepsTheList)
         Keys("Cancel");
     }
 }
+
+TEST_F(BluetoothMenu, AFailureSaysSoAndTheListShowsWhatIsTrue)
+{
+    const QStringList known = {"My Device Information=", "Bluetooth=On",
+                               "2 bluetooth devices:=", "Office Headset=", "Car Kit="};
+    {
+        SCOPED_TRACE("a scan that cannot start");
+        Open("CDlgBluetoothMenu");
+        const test::FailingRequests failing("Bluetooth.Scan");
+        Keys("F2");
+        EXPECT_EQ(Popup(), "Scan Failed.");
+        EXPECT_EQ(Rows(), known);
+        Keys("OK");
+        EXPECT_EQ(Screen().softkeys, QStringList({"Delete All", "Scan", "", ""}));
+        Keys("Home");
+    }
+    {
+        SCOPED_TRACE("devices that cannot be read");
+        const test::FailingReads failing("Bluetooth.Device");
+        Open("CDlgBluetoothMenu");
+        EXPECT_EQ(Rows(), QStringList({"My Device Information=", "Bluetooth=On", "Load Failed!="}));
+        Keys("Home");
+    }
+    // Once they can be read again, the devices are all there: none was forgotten for not being listed.
+    Open("CDlgBluetoothMenu");
+    EXPECT_EQ(Rows(), known);
+}
+
+TEST_F(BluetoothMenu, AnAdapterThatCannotPowerUpLeavesBluetoothOff)
+{
+    test::Set("Bluetooth.Enable", 0);
+    Open("CDlgBluetoothMenu");
+    const test::FailingRequests failing("Bluetooth.PowerOn");
+    Select("Bluetooth");
+    Keys("Left");
+    EXPECT_EQ(Popup(), "Save Config Failed, Please Retry!");
+    Keys("OK");
+    Settle();
+    EXPECT_EQ(Rows(), QStringList({"My Device Information=", "Bluetooth=Off"}));
+    EXPECT_EQ(sim::Store().GetInt("Bluetooth.Enable"), 0);
+    EXPECT_FALSE(Bluetooth_SetEnable(true));
+    EXPECT_FALSE(Bluetooth_IsEnable());
+}

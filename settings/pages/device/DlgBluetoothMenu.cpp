@@ -118,6 +118,8 @@ void CDlgBluetoothMenu::AppendFixedRows(QVector<QWidgetPair>& rows) const
 // The number and the name are put in at once, so that a name holding "%1" stays as it is.
 QString CDlgBluetoothMenu::DeviceHeader() const
 {
+    if (!m_pDeviceList->AreDevicesRead())
+        return TranslateText("Load Failed!"); // "0 bluetooth devices:" would not be true.
     const QString count = QString::number(m_pDeviceList->GetDeviceRows().size());
     const QString& connected = m_pDeviceList->GetConnectedName();
     if (connected.isEmpty())
