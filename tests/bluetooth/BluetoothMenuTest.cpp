@@ -1,5 +1,6 @@
 #include "platform/Bluetooth.h"
 #include "settings/frame/EntryPoints.h"
+#include "settings/frame/MsgBox.h"
 #include "simulator/shell/Shell.h"
 #include "simulator/shell/WindowStack.h"
 #include "tests/support/PhoneTest.h"
@@ -389,4 +390,44 @@ TEST_F(BluetoothMenu, AnAdapterThatCannotPowerUpLeavesBluetoothOff)
     EXPECT_EQ(sim::Store().GetInt("Bluetooth.Enable"), 0);
     EXPECT_FALSE(Bluetooth_SetEnable(true));
     EXPECT_FALSE(Bluetooth_IsEnable());
+}
+
+// A page or box that a message of the service opens closes the box that is open first, so that no answer given in that
+// box goes to a page that is covered meanwhile.
+TEST_F(BluetoothMenu, WhatAMessageOpensClosesTheOpenBoxFirst)
+{
+    const std::pair<const char*, const char*> boxes[] = {{"Right", "More"}, {"F1", "Delete all item?"}};
+    for (const auto& [keys, question] : boxes) {
+        SCOPED_TRACE(question);
+        Open("CDlgBluetoothMenu");
+        Select("Car Kit");
+        Keys(keys);
+        ASSERT_EQ(Popup(), question);
+        test::Do([] { sim::PostMessage(BLUETOOTH_MSG_REQ_PIN, 0, 0, QByteArray(CAR_KIT)); });
+        test::Wait(10);
+        EXPECT_EQ(Popup(), "");
+        EXPECT_EQ(Page(), "CDlgAskPassword");
+        Keys("Cancel");
+        EXPECT_EQ(Page(), "CDlgBluetoothMenu");
+        EXPECT_EQ(Popup(), "");
+        EXPECT_EQ(Devices(), QStringList({"Office Headset=", "Car Kit="}));
+        Keys("Home");
+    }
+
+    // The box's choices work as ever afterwards.
+    Open("CDlgBluetoothMenu");
+    Select("Car Kit");
+    ChooseMore(DELETE);
+    EXPECT_EQ(Popup(), "Delete seleted item?");
+    Keys("F4");
+    EXPECT_EQ(Devices(), QStringList({"Office Headset="}));
+
+    // An adapter that is up starts a scan, whose box also comes alone.
+    test::Set(sim::REPLY_DELAY, 60000);
+    Keys("F1");
+    ASSERT_EQ(Popup(), "Delete all item?");
+    test::Do([] { sim::PostMessage(BLUETOOTH_MSG_POWER_ON); });
+    test::Wait(10);
+    EXPECT_EQ(Popup(), "Scaning...");
+    EXPECT_EQ(MsgBox_GetPopupBoxCount(), 1);
 }

@@ -5,6 +5,7 @@
 #include "platform/WindowStack.h"
 #include "settings/frame/BluetoothAddData.h"
 #include "settings/frame/MainWnd.h"
+#include "settings/frame/MsgBox.h"
 #include "settings/frame/ScreenLayout.h"
 #include "settings/pages/common/Notes.h"
 #include "settings/pages/common/Softkeys.h"
@@ -485,6 +486,8 @@ int CDlgBluetoothDeviceList::OnBluetoothUIMessage(ETL_MsgQueueHelper::msgObject&
         return 1;
     page->AcceptMessageBox();
     if (message.message == BLUETOOTH_MSG_REQ_PIN) {
+        // The page would open under a box that is still open, and the box's answer would then find the menu covered.
+        MsgBox_RemoveAllPopupBox(POPUPBOX_NONE);
         const QString mac = MacOf(message);
         page->ShowPasswordMesaageBox(mac.isEmpty() ? page->GetBluetoothMac() : mac);
     } else if (message.message == BLUETOOTH_MSG_STATE_CHANGE) {
