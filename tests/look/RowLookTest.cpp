@@ -1,0 +1,47 @@
+// How the library draws what the shell's style cannot reach: fields and the labels of numbered rows.
+#include "platform/FrameList.h"
+#include "settings/frame/BaseDialog.h"
+#include "simulator/shell/WindowStack.h"
+#include "tests/support/PhoneTest.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyleOptionFrame>
+
+namespace {
+
+constexpr QChar ELLIPSIS(0x2026);
+constexpr int TEXT_MARGIN = 2; // Qt's edit keeps it free at each side of its text
+
+class RowLook : public test::PhoneTest
+{
+protected:
+    static QImage Picture(QWidget* widget) { return widget->grab().toImage(); }
+};
+
+// A disabled field can be neither focused nor scrolled: a text too long for it is drawn as the same field would draw
+// its start with an ellipsis, never cut mid-letter.
+TEST_F(RowLook, ADisabledFieldEndsATextTooLongForItWithAnEllipsis)
+{
+    const QString server = "pbx.branch-office.example-hostname.bravo.example.com";
+    test::Set("Account1.SipServer1", server.toStdString());
+    Open("OpenSubPage(line_key_item_0)");
+    QLineEdit* edit = RowEdit("Server");
+    ASSERT_TRUE(edit);
+    ASSERT_FALSE(edit->isEnabled());
+    ASSERT_EQ(edit->text(), server);
+    const QImage drawn = Picture(edit);
+
+    // The longest start of the text that fits with an ellipsis, drawn by the field itself.
+    QStyleOptionFrame frame;
+    frame.initFrom(edit);
+    frame.rect = edit->rect();
+    const int room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &frame, edit).width() - 2 * TEXT_MARGIN;
+    const QString shortened = edit->fontMetrics().elidedText(server, Qt::ElideRight, room);
+    ASSERT_TRUE(shortened.endsWith(ELLIPSIS));
+    edit->setText(shortened);
+    EXPECT_EQ(Picture(edit), drawn);
+}
+
+} // namespace
