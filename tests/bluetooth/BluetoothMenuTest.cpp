@@ -1,6 +1,8 @@
+#include "UICommon/UIKernel/LanguageHelper.h"
 #include "platform/Bluetooth.h"
 #include "settings/frame/EntryPoints.h"
 #include "settings/frame/MsgBox.h"
+#include "settings/frame/SettingBluetoothItem.h"
 #include "simulator/shell/Shell.h"
 #include "simulator/shell/WindowStack.h"
 #include "tests/support/PhoneTest.h"
@@ -430,4 +432,37 @@ TEST_F(BluetoothMenu, WhatAMessageOpensClosesTheOpenBoxFirst)
     test::Wait(10);
     EXPECT_EQ(Popup(), "Scaning...");
     EXPECT_EQ(MsgBox_GetPopupBoxCount(), 1);
+}
+
+// The note keeps its place but ends before the "more" button, which stands at a distance from the row's end, in rows of
+// any width. German notes are long.
+TEST_F(BluetoothMenu, ANoteEndsBeforeTheMoreButton)
+{
+    constexpr int BUTTON_INSET = 51; // from the row's width to the button's left edge
+    test::Set("LanguageGuiLang", "German");
+    test::Set(sim::REPLY_FAILURE, 1);
+    Restart();
+    Open("CDlgBluetoothMenu");
+    Select("Car Kit");
+    Keys("OK");
+    Settle();
+    CSettingBluetoothItem* row = nullptr;
+    for (auto* item : UIManager_GetTopWindow()->findChildren<CSettingBluetoothItem*>()) {
+        if (item->isVisible() && item->GetDevice().address == CAR_KIT)
+            row = item;
+    }
+    ASSERT_TRUE(row);
+    const std::string note = row->GetDevice().note;
+    ASSERT_EQ(ParseLangText(row->GetNoteText()), "Verbindung fehlgeschlagen.");
+
+    for (const int width : {row->width(), 440, 640}) {
+        SCOPED_TRACE(width);
+        row->resize(width, row->height());
+        const QRect button(width - BUTTON_INSET, 0, BUTTON_INSET, row->height());
+        const QImage withNote = row->grab(button).toImage();
+        row->SetNote({});
+        const QImage without = row->grab(button).toImage();
+        row->SetNote(note);
+        EXPECT_EQ(withNote, without);
+    }
 }
