@@ -41,7 +41,8 @@ enum BLUETOOTH_RESULT : unsigned { BT_RESULT_LIST_CHANGED = 0, BT_RESULT_CONNECT
 // 0 when the phone has no adapter.
 int Bluetooth_GetDeviceState();
 bool Bluetooth_IsEnable();
-// Switching on powers the adapter up, which BLUETOOTH_MSG_POWER_ON then reports.
+// Switching on powers the adapter up, which BLUETOOTH_MSG_POWER_ON then reports. False, and the setting as it was, when
+// the setting cannot be stored or the adapter cannot be asked to power up.
 bool Bluetooth_SetEnable(bool enable);
 // Every known device, in the order in which they are shown.
 bool Bluetooth_GetDeviceList(std::list<DeviceInfo>& devices);

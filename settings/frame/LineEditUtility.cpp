@@ -3,8 +3,11 @@
 #include "UICommon/InputMethod/InputMethod.h"
 #include "settings/frame/ScreenLayout.h"
 
+#include <QEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRegExp>
+#include <QStyleOptionFrame>
 
 namespace {
 
@@ -77,6 +80,62 @@ bool HasNoneOf(const std::string& text, const char* characters)
     return text.find_first_of(characters) == std::string::npos;
 }
 
+// What an edit keeps free around its text inside its contents, as Qt's edit does.
+constexpr int TEXT_MARGIN_X = 2;
+constexpr int TEXT_MARGIN_Y = 1;
+constexpr char ELLIPSIS_WHILE_DISABLED[] = "ellipsisWhileDisabled";
+
+// A disabled edit can neither take the focus nor scroll, so the end of a text too long for it could never be read, and
+// Qt cuts it wherever the edit ends, mid-letter. Such a text is drawn here ending with an ellipsis instead. Qt's edit
+// draws its text itself, past the style, so no shell's style could do it; the text itself stays as it is.
+class EllipsisWhileDisabled : public QObject
+{
+public:
+    explicit EllipsisWhileDisabled(QLineEdit* edit) : QObject(edit) { edit->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (event->type() != QEvent::Paint || !edit || edit->isEnabled())
+            return false;
+        QStyleOptionFrame panel;
+        panel.initFrom(edit);
+        panel.rect = edit->contentsRect();
+        panel.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, edit) : 0;
+        panel.midLineWidth = 0;
+        panel.state |= QStyle::State_Sunken;
+        if (edit->isReadOnly())
+            panel.state |= QStyle::State_ReadOnly;
+        panel.features = QStyleOptionFrame::None;
+
+        const QRect contents = edit->style()
+                                   ->subElementRect(QStyle::SE_LineEditContents, &panel, edit)
+                                   .marginsRemoved(edit->textMargins());
+        const QFontMetrics metrics = edit->fontMetrics();
+        const QString text = edit->displayText();
+        const int room = contents.width() - 2 * TEXT_MARGIN_X;
+        if (metrics.horizontalAdvance(text) <= room)
+            return false; // Qt draws a text that fits as well as ever.
+
+        // The line stands where Qt's edit puts it.
+        int top = contents.y() + (contents.height() - metrics.height() + 1) / 2;
+        if (edit->alignment() & Qt::AlignTop)
+            top = contents.y() + TEXT_MARGIN_Y;
+        else if (edit->alignment() & Qt::AlignBottom)
+            top = contents.bottom() + 1 - metrics.height() - TEXT_MARGIN_Y;
+        const QRect line(contents.x() + TEXT_MARGIN_X, top, room, metrics.height());
+
+        QPainter painter(edit);
+        edit->style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, edit);
+        painter.setPen(edit->palette().text().color());
+        const Qt::Alignment horizontal = QStyle::visualAlignment(edit->layoutDirection(), edit->alignment());
+        painter.drawText(line, static_cast<int>((horizontal & Qt::AlignHorizontal_Mask) | Qt::AlignTop),
+                         metrics.elidedText(text, Qt::ElideRight, room));
+        return true;
+    }
+};
+
 } // namespace
 
 void qLineEditUtility::SetMaxLength(QLineEdit* edit, const EDIT_TYPE& type)
@@ -110,6 +169,10 @@ void qLineEditUtility::SetLineEditStyle(QLineEdit* edit, const QColor& textColor
     // The field keeps one background whether or not its window is active: the one the style gave it.
     palette.setBrush(QPalette::Active, QPalette::Base, palette.brush(QPalette::Inactive, QPalette::Base));
     edit->setPalette(palette);
+    if (!edit->property(ELLIPSIS_WHILE_DISABLED).toBool()) {
+        edit->setProperty(ELLIPSIS_WHILE_DISABLED, true);
+        new EllipsisWhileDisabled(edit);
+    }
 }
 
 void qLineEditUtility::SetLineEditStype(QLineEdit* edit)

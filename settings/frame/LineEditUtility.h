@@ -52,7 +52,7 @@ public:
     // White space around the text is ignored. A kind without a check accepts every text.
     static bool IsFormatValid(const QString& text, const EDIT_TYPE& type);
 
-    // The common look of the settings pages.
+    // The common look of the settings pages. While the edit is disabled, a text too long for it ends with an ellipsis.
     static void SetLineEditStyle(QLineEdit* edit, const QColor& textColor);
     // Greys the text while the edit is disabled.
     static void SetLineEditStype(QLineEdit* edit);

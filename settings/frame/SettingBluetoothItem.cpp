@@ -128,15 +128,19 @@ void CSettingBluetoothItem::PaintInfo(QStylePainter& painter, const QPoint& orig
     const int limit = m_device.note.empty() ? this->width() - DETAIL_ICON_INSET - TEXT_INDENT : RECT_NOTE.left();
     const int left = origin.x() + TEXT_INDENT;
     const int textWidth = std::min(origin.x() + width, limit) - left;
+    // The note keeps its place, but ends before the button, which stands at a distance from the row's end.
+    QRect note = RECT_NOTE;
+    note.setRight(std::min(note.right(), this->width() - 1 - DETAIL_ICON_INSET - TEXT_INDENT));
     PaintInfo(painter, QRect(left, origin.y() + NAME_TOP, textWidth, TEXT_HEIGHT),
-              QRect(left, origin.y() + ADDRESS_TOP, textWidth, TEXT_HEIGHT), RECT_NOTE, Qt::AlignTop, Qt::AlignBottom,
-              0);
+              QRect(left, origin.y() + ADDRESS_TOP, textWidth, TEXT_HEIGHT), note, Qt::AlignTop, Qt::AlignBottom, 0);
 }
 
 void CSettingBluetoothItem::PaintInfo(QStylePainter& painter, const QRect& name, const QRect& address,
                                       const QRect& note, int nameFlags, int addressFlags, int noteFlags)
 {
     const auto draw = [&](const QString& text, int points, const QRect& rect, int flags) {
+        if (rect.width() <= 0)
+            return;
         QFont font = painter.font();
         font.setPointSize(points);
         font.setWeight(QFont::Normal);

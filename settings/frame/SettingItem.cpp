@@ -1,6 +1,7 @@
 #include "settings/frame/SettingItem.h"
 
 #include "UICommon/ImageManager/ImageManager.h"
+#include "UICommon/UIKernel/RightToLeft.h"
 #include "platform/Menu.h"
 #include "settings/frame/SettingBluetoothItem.h"
 #include "settings/frame/WidgetUtility.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr Qt::GlobalColor SETTING_ITEM_PRESS_COLOR = Qt::white;
 constexpr Qt::GlobalColor SETTING_ITEM_NORMAL_COLOR = Qt::black;
 constexpr int ROW_POINTS = 16;
+constexpr QChar LEFT_TO_RIGHT_MARK(0x200E);
 
 // Edges are inclusive. An "inset" is measured back from the row's width.
 constexpr int LABEL_TOP = 11;
@@ -111,10 +113,15 @@ void CSettingItem::AddIndex()
         AddIndex(GetDataIndex() + 1);
 }
 
+// Before a right-to-left name the number would begin a right-to-left line, and so stand behind the name in a row
+// aligned to the right; a left-to-right mark keeps "1." in front, and the name still reads from right to left.
 void CSettingItem::AddIndex(int number)
 {
-    if (number >= 0)
-        SetLabText(QString::number(number) + '.' + m_strLabel);
+    if (number < 0)
+        return;
+    const QString prefix = QString::number(number) + '.';
+    SetLabText(IsStringContainRTLChar(m_strLabel.utf16()) ? LEFT_TO_RIGHT_MARK + prefix + m_strLabel
+                                                          : prefix + m_strLabel);
 }
 
 void CSettingItem::SetSelectWhiteWord(bool white)

@@ -177,16 +177,20 @@ bool Bluetooth_IsEnable()
 
 bool Bluetooth_SetEnable(bool enable)
 {
-    if (Bluetooth_IsEnable() != enable && !sim::Store().SetInt(ENABLED, enable ? 1 : 0))
+    // An adapter that cannot be asked to power up leaves the switch as it was.
+    const bool powering = enable && HasAdapter();
+    if (powering && !sim::StartRequest("Bluetooth.PowerOn", [](int) {
+            if (IsOn())
+                sim::PostMessage(BLUETOOTH_MSG_POWER_ON);
+        }))
         return false;
-    if (enable) {
-        if (HasAdapter())
-            sim::StartRequest("Bluetooth.PowerOn", [](int) {
-                if (IsOn())
-                    sim::PostMessage(BLUETOOTH_MSG_POWER_ON);
-            });
-        return true;
+    if (Bluetooth_IsEnable() != enable && !sim::Store().SetInt(ENABLED, enable ? 1 : 0)) {
+        if (powering)
+            sim::CancelRequests("Bluetooth.PowerOn");
+        return false;
     }
+    if (enable)
+        return true;
     sim::CancelRequests("Bluetooth");
     g_pinAsker.clear();
     const bool disconnected = Update([](KnownDevices& devices) {

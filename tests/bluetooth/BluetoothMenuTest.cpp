@@ -1,5 +1,8 @@
+#include "UICommon/UIKernel/LanguageHelper.h"
 #include "platform/Bluetooth.h"
 #include "settings/frame/EntryPoints.h"
+#include "settings/frame/MsgBox.h"
+#include "settings/frame/SettingBluetoothItem.h"
 #include "simulator/shell/Shell.h"
 #include "simulator/shell/WindowStack.h"
 #include "tests/support/PhoneTest.h"
@@ -345,5 +348,121 @@ TEST_F(BluetoothMenu, ADeleteThatCannotBeStoredSaysSoAndKeepsTheList)
         EXPECT_EQ(Screen().softkeys, QStringList({"Delete All", "Scan", "", ""}));
         EXPECT_EQ(Device(CAR_KIT).state, BT_DEVICE_PAIRED);
         Keys("Cancel");
+    }
+}
+
+TEST_F(BluetoothMenu, AFailureSaysSoAndTheListShowsWhatIsTrue)
+{
+    const QStringList known = {"My Device Information=", "Bluetooth=On",
+                               "2 bluetooth devices:=", "Office Headset=", "Car Kit="};
+    {
+        SCOPED_TRACE("a scan that cannot start");
+        Open("CDlgBluetoothMenu");
+        const test::FailingRequests failing("Bluetooth.Scan");
+        Keys("F2");
+        EXPECT_EQ(Popup(), "Scan Failed.");
+        EXPECT_EQ(Rows(), known);
+        Keys("OK");
+        EXPECT_EQ(Screen().softkeys, QStringList({"Delete All", "Scan", "", ""}));
+        Keys("Home");
+    }
+    {
+        SCOPED_TRACE("devices that cannot be read");
+        const test::FailingReads failing("Bluetooth.Device");
+        Open("CDlgBluetoothMenu");
+        EXPECT_EQ(Rows(), QStringList({"My Device Information=", "Bluetooth=On", "Load Failed!="}));
+        Keys("Home");
+    }
+    // Once they can be read again, the devices are all there: none was forgotten for not being listed.
+    Open("CDlgBluetoothMenu");
+    EXPECT_EQ(Rows(), known);
+}
+
+TEST_F(BluetoothMenu, AnAdapterThatCannotPowerUpLeavesBluetoothOff)
+{
+    test::Set("Bluetooth.Enable", 0);
+    Open("CDlgBluetoothMenu");
+    const test::FailingRequests failing("Bluetooth.PowerOn");
+    Select("Bluetooth");
+    Keys("Left");
+    EXPECT_EQ(Popup(), "Save Config Failed, Please Retry!");
+    Keys("OK");
+    Settle();
+    EXPECT_EQ(Rows(), QStringList({"My Device Information=", "Bluetooth=Off"}));
+    EXPECT_EQ(sim::Store().GetInt("Bluetooth.Enable"), 0);
+    EXPECT_FALSE(Bluetooth_SetEnable(true));
+    EXPECT_FALSE(Bluetooth_IsEnable());
+}
+
+// A page or box that a message of the service opens closes the box that is open first, so that no answer given in that
+// box goes to a page that is covered meanwhile.
+TEST_F(BluetoothMenu, WhatAMessageOpensClosesTheOpenBoxFirst)
+{
+    const std::pair<const char*, const char*> boxes[] = {{"Right", "More"}, {"F1", "Delete all item?"}};
+    for (const auto& [keys, question] : boxes) {
+        SCOPED_TRACE(question);
+        Open("CDlgBluetoothMenu");
+        Select("Car Kit");
+        Keys(keys);
+        ASSERT_EQ(Popup(), question);
+        test::Do([] { sim::PostMessage(BLUETOOTH_MSG_REQ_PIN, 0, 0, QByteArray(CAR_KIT)); });
+        test::Wait(10);
+        EXPECT_EQ(Popup(), "");
+        EXPECT_EQ(Page(), "CDlgAskPassword");
+        Keys("Cancel");
+        EXPECT_EQ(Page(), "CDlgBluetoothMenu");
+        EXPECT_EQ(Popup(), "");
+        EXPECT_EQ(Devices(), QStringList({"Office Headset=", "Car Kit="}));
+        Keys("Home");
+    }
+
+    // The box's choices work as ever afterwards.
+    Open("CDlgBluetoothMenu");
+    Select("Car Kit");
+    ChooseMore(DELETE);
+    EXPECT_EQ(Popup(), "Delete seleted item?");
+    Keys("F4");
+    EXPECT_EQ(Devices(), QStringList({"Office Headset="}));
+
+    // An adapter that is up starts a scan, whose box also comes alone.
+    test::Set(sim::REPLY_DELAY, 60000);
+    Keys("F1");
+    ASSERT_EQ(Popup(), "Delete all item?");
+    test::Do([] { sim::PostMessage(BLUETOOTH_MSG_POWER_ON); });
+    test::Wait(10);
+    EXPECT_EQ(Popup(), "Scaning...");
+    EXPECT_EQ(MsgBox_GetPopupBoxCount(), 1);
+}
+
+// The note keeps its place but ends before the "more" button, which stands at a distance from the row's end, in rows of
+// any width. German notes are long.
+TEST_F(BluetoothMenu, ANoteEndsBeforeTheMoreButton)
+{
+    constexpr int BUTTON_INSET = 51; // from the row's width to the button's left edge
+    test::Set("LanguageGuiLang", "German");
+    test::Set(sim::REPLY_FAILURE, 1);
+    Restart();
+    Open("CDlgBluetoothMenu");
+    Select("Car Kit");
+    Keys("OK");
+    Settle();
+    CSettingBluetoothItem* row = nullptr;
+    for (auto* item : UIManager_GetTopWindow()->findChildren<CSettingBluetoothItem*>()) {
+        if (item->isVisible() && item->GetDevice().address == CAR_KIT)
+            row = item;
+    }
+    ASSERT_TRUE(row);
+    const std::string note = row->GetDevice().note;
+    ASSERT_EQ(ParseLangText(row->GetNoteText()), "Verbindung fehlgeschlagen.");
+
+    for (const int width : {row->width(), 440, 640}) {
+        SCOPED_TRACE(width);
+        row->resize(width, row->height());
+        const QRect button(width - BUTTON_INSET, 0, BUTTON_INSET, row->height());
+        const QImage withNote = row->grab(button).toImage();
+        row->SetNote({});
+        const QImage without = row->grab(button).toImage();
+        row->SetNote(note);
+        EXPECT_EQ(withNote, without);
     }
 }

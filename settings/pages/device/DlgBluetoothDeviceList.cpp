@@ -5,6 +5,7 @@
 #include "platform/WindowStack.h"
 #include "settings/frame/BluetoothAddData.h"
 #include "settings/frame/MainWnd.h"
+#include "settings/frame/MsgBox.h"
 #include "settings/frame/ScreenLayout.h"
 #include "settings/pages/common/Notes.h"
 #include "settings/pages/common/Softkeys.h"
@@ -100,8 +101,7 @@ void CDlgBluetoothDeviceList::LoadDeviceList(bool reset)
 void CDlgBluetoothDeviceList::LoadPairedDeviceList(bool reset)
 {
     std::list<DeviceInfo> devices;
-    if (!Bluetooth_GetDeviceList(devices))
-        app_log(LOG_SETTINGS, LEVEL_WARNING, "The Bluetooth devices could not be read\n");
+    ReadDevices(devices);
     m_strConnectedName.clear();
     app_log(LOG_SETTINGS, LEVEL_TRACE, "[CDlgBluetoothDeviceList::LoadPairedDeviceList][Num = %d]\n",
             static_cast<int>(devices.size()));
@@ -118,13 +118,22 @@ void CDlgBluetoothDeviceList::LoadPairedDevice()
 {
     app_log(LOG_SETTINGS, LEVEL_TRACE, "LoadPairedDevice\n");
     std::list<DeviceInfo> devices;
-    Bluetooth_GetDeviceList(devices);
+    ReadDevices(devices);
     DeleteNotPairedDevice(devices);
     m_strConnectedName.clear();
     m_pFrameList->Clear(true);
     m_vecWidgets.clear();
     AddPairedDevice(devices);
     app_log(LOG_SETTINGS, LEVEL_TRACE, "LoadPairedDevice end\n");
+}
+
+void CDlgBluetoothDeviceList::ReadDevices(std::list<DeviceInfo>& devices)
+{
+    m_bDevicesRead = Bluetooth_GetDeviceList(devices);
+    if (!m_bDevicesRead) {
+        devices.clear();
+        app_log(LOG_SETTINGS, LEVEL_WARNING, "The Bluetooth devices could not be read\n");
+    }
 }
 
 void CDlgBluetoothDeviceList::DeleteNotPairedDevice(const std::list<DeviceInfo>& devices)
@@ -271,6 +280,7 @@ void CDlgBluetoothDeviceList::OnBtnScanClick(bool reset, bool refresh)
             static_cast<int>(devices.size()));
     if (!Bluetooth_StartScanDevice()) {
         m_bWaitBox = false;
+        LoadDeviceList(m_bResetList); // The devices known before are still there.
         ShowBluetoothMessage(refresh ? "Refresh Failed." : "Scan Failed.");
         return;
     }
@@ -476,6 +486,8 @@ int CDlgBluetoothDeviceList::OnBluetoothUIMessage(ETL_MsgQueueHelper::msgObject&
         return 1;
     page->AcceptMessageBox();
     if (message.message == BLUETOOTH_MSG_REQ_PIN) {
+        // The page would open under a box that is still open, and the box's answer would then find the menu covered.
+        MsgBox_RemoveAllPopupBox(POPUPBOX_NONE);
         const QString mac = MacOf(message);
         page->ShowPasswordMesaageBox(mac.isEmpty() ? page->GetBluetoothMac() : mac);
     } else if (message.message == BLUETOOTH_MSG_STATE_CHANGE) {

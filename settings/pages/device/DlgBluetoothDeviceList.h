@@ -42,6 +42,8 @@ public:
     const QVector<QWidgetPair>& GetDeviceRows() const { return m_vecWidgets; }
     int GetPairedCount() const { return m_iPairedCount; }
     const QString& GetConnectedName() const { return m_strConnectedName; }
+    // False when the rows were built without the devices, since the service could not list them.
+    bool AreDevicesRead() const { return m_bDevicesRead; }
     // After "Delete All": whether the devices were deleted.
     bool IsResetList() const { return m_bResetList; }
     // What the last detail box did to the auto-connect flag: -1 nothing, 1 on, 0 off.
@@ -75,6 +77,7 @@ private:
     void LoadPairedDeviceList(bool reset);
     void AddPairedDevice(const std::list<DeviceInfo>& devices);
     void AddNotPairedDevice(const std::list<DeviceInfo>& devices);
+    void ReadDevices(std::list<DeviceInfo>& devices);
     void DeleteNotPairedDevice(const std::list<DeviceInfo>& devices);
     void AddDeviceRow(const DeviceInfo& device, bool connected, const char* note);
     const char* TakeResultNote(const char* mac);
@@ -104,6 +107,7 @@ private:
     bool m_bResetList = true;
     bool m_bWaitBox = false;
     bool m_bAskingPin = false;
+    bool m_bDevicesRead = true;
     QString m_strOperateMac;
     QString m_strDetailMac;
     QString m_strConnectedName;

@@ -6,6 +6,7 @@
 #include "platform/Menu.h"
 #include "platform/Widgets.h"
 #include "platform/WindowStack.h"
+#include "settings/frame/MsgBox.h"
 #include "settings/frame/SettingBluetoothItem.h"
 #include "settings/pages/common/Notes.h"
 #include "settings/pages/common/Softkeys.h"
@@ -118,6 +119,8 @@ void CDlgBluetoothMenu::AppendFixedRows(QVector<QWidgetPair>& rows) const
 // The number and the name are put in at once, so that a name holding "%1" stays as it is.
 QString CDlgBluetoothMenu::DeviceHeader() const
 {
+    if (!m_pDeviceList->AreDevicesRead())
+        return TranslateText("Load Failed!"); // "0 bluetooth devices:" would not be true.
     const QString count = QString::number(m_pDeviceList->GetDeviceRows().size());
     const QString& connected = m_pDeviceList->GetConnectedName();
     if (connected.isEmpty())
@@ -356,7 +359,9 @@ int CDlgBluetoothMenu::OnBluetoothUITurnOnMessage(ETL_MsgQueueHelper::msgObject&
 {
     app_log(LOG_SETTINGS, LEVEL_TRACE, "OnBluetoothUIMessage message[%d]!!\n", message.message);
     CDlgBluetoothMenu* page = FindInFront();
-    if (page && message.message == BLUETOOTH_MSG_POWER_ON)
+    if (page && message.message == BLUETOOTH_MSG_POWER_ON) {
+        MsgBox_RemoveAllPopupBox(POPUPBOX_NONE); // The scan's box opens over no other.
         page->m_pDeviceList->OnAction("Scan");
+    }
     return 1;
 }
