@@ -232,6 +232,22 @@ TEST_F(Forwarding, AllLinesSucceedsOnlyWhenEveryLineIsWritten)
     EXPECT_EQ(Stored("Account1.Forward.Busy.Target"), "7");
 }
 
+// What the page shows goes to every line, also the fields that the user has left alone.
+TEST_F(Forwarding, AllLinesCopiesEveryFieldOfThePage)
+{
+    Set("Account2.Forward.Busy.Target", "42");
+    Set("Account2.Forward.Busy.OnCode", "*90");
+    Set("Account2.Forward.Busy.OffCode", "*91");
+    OpenBusyRuleOfSecondLine();
+    Keys("Right F1 OK");
+    EXPECT_EQ(Popup(), "Success Saved!");
+    for (const std::string line : {"Account1", "Account3"}) {
+        EXPECT_EQ(Stored(line + ".Forward.Busy.Enabled"), "1") << line;
+        EXPECT_EQ(Stored(line + ".Forward.Busy.Target"), "42") << line;
+        EXPECT_EQ(Stored(line + ".Forward.Busy.OnCode"), "*90") << line;
+    }
+}
+
 TEST_F(Forwarding, AllLinesWritesNothingWhenDeclinedInvalidOrNeverLoaded)
 {
     Set("Account1.Forward.Busy.Target", "7");

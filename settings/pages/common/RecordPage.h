@@ -72,6 +72,17 @@ protected:
         return record;
     }
 
+    // The record as the page shows it: the last one loaded, with what the user has changed.
+    Record ShownRecord() const { return Collected(m_loaded); }
+
+    // Whether a record differs from ShownRecord() in a field that the page shows.
+    bool ShownRecordDiffersFrom(const Record& other) const
+    {
+        const Record shown = ShownRecord();
+        return std::any_of(m_fields.begin(), m_fields.end(),
+                           [&](const Field& field) { return !field.same(shown, other); });
+    }
+
     // For a SavePageData() that leaves an unchanged record alone. It shows no note.
     bool WriteIfChanged()
     {
@@ -126,7 +137,8 @@ protected:
     // Shows something of the record that the page does not edit.
     void Display(std::function<void(const Record&)> show)
     {
-        m_fields.push_back({std::move(show), [] {}, [](Record&) { return false; }});
+        m_fields.push_back(
+            {std::move(show), [] {}, [](Record&) { return false; }, [](const Record&, const Record&) { return true; }});
     }
 
     // Any other kind of editor: show(value) fills it, and get() reads it, as a Value or as an optional one that is
@@ -149,7 +161,8 @@ protected:
                                 const auto shown = get();
                                 return !(loaded->taken && loaded->shown == shown) &&
                                        ChangeMember(record.*member, shown);
-                            }});
+                            },
+                            [=](const Record& a, const Record& b) { return a.*member == b.*member; }});
     }
 
 private:
@@ -158,6 +171,7 @@ private:
         std::function<void(const Record&)> show;
         std::function<void()> takeAsShown;
         std::function<bool(Record&)> collect; // true when that changed the record
+        std::function<bool(const Record&, const Record&)> same;
     };
 
     template <typename Value>
