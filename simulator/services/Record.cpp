@@ -33,6 +33,12 @@ int RecordReader::ListSize(const std::string& key)
     return std::clamp(Number(JoinKey(key, LIST_SIZE_NAME)).value_or(0), 0, MAX_LIST_SIZE);
 }
 
+void RecordWriter::Number(const std::string& key, int value)
+{
+    const std::optional<std::string> stored = Store().Find(key);
+    Text(key, stored && ParseInt(*stored) == value ? *stored : std::to_string(value));
+}
+
 void RecordWriter::ListSize(const std::string& key, int size)
 {
     Number(JoinKey(key, LIST_SIZE_NAME), size);

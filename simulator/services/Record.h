@@ -35,7 +35,8 @@ class RecordWriter
 {
 public:
     void Text(const std::string& key, const std::string& value) { m_values[key] = value; }
-    void Number(const std::string& key, int value) { Text(key, std::to_string(value)); }
+    // A number that is stored already keeps the text it is stored as, such as " 80" or "05".
+    void Number(const std::string& key, int value);
     void ListSize(const std::string& key, int size);
     [[nodiscard]] bool Commit() const;
 

@@ -2,6 +2,7 @@
 
 #include "UICommon/UIKernel/LanguageHelper.h"
 #include "platform/FileSystem.h"
+#include "platform/Forwarding.h"
 #include "platform/Log.h"
 #include "platform/Users.h"
 #include "simulator/services/SettingsFormat.h"
@@ -13,6 +14,35 @@ namespace sim {
 namespace {
 
 constexpr char MENU_FOLDER[] = "/phone/resource/menu";
+
+// The ways of setting a feature, by the name that an entry's mode attribute gives: a menu offers the page of the way
+// in use and hides the other one, whose settings the phone would not read.
+const struct
+{
+    const char* name;
+    bool (*inUse)();
+} MODES[] = {
+    {"forward for the phone", [] { return !fwd_IsCustomMode(); }},
+    {"forward per line", fwd_IsCustomMode},
+    {"dnd for the phone", [] { return !dnd_IsCustomMode(); }},
+    {"dnd per line", dnd_IsCustomMode},
+};
+
+// An entry of an unknown mode is never offered; the menu file is told of when it is read.
+bool IsModeInUse(const std::string& mode)
+{
+    if (mode.empty())
+        return true;
+    const auto found =
+        std::find_if(std::begin(MODES), std::end(MODES), [&](const auto& known) { return mode == known.name; });
+    return found != std::end(MODES) && found->inUse();
+}
+
+bool IsKnownMode(const std::string& mode)
+{
+    return mode.empty() ||
+           std::any_of(std::begin(MODES), std::end(MODES), [&](const auto& known) { return mode == known.name; });
+}
 
 std::string ArgumentOf(const std::string& verb, const std::string& action)
 {
@@ -78,7 +108,10 @@ void MenuCatalog::Read(QXmlStreamReader& xml, const std::string& file)
         if (xml.name() == "menu") {
             m_menus[file] = {file, title, text("access"), {}};
         } else if (xml.name() == "item") {
-            m_menus[file].entries.push_back({{title, text("icon"), text("action")}, ParseInt(text("data"))});
+            const std::string mode = text("mode");
+            if (!IsKnownMode(mode))
+                xml.raiseError(QString::fromStdString("unknown mode \"" + mode + '"'));
+            m_menus[file].entries.push_back({{title, text("icon"), text("action")}, ParseInt(text("data")), mode});
         } else if (xml.name() == "page") {
             m_pages.push_back(
                 {text("name"), text("class"), title, text("access"), text("menu"), text("window") == "true"});
@@ -139,7 +172,7 @@ std::vector<MenuEntry> MenuCatalog::OfferedEntries(const Menu& menu) const
 {
     std::vector<MenuEntry> entries;
     std::copy_if(menu.entries.begin(), menu.entries.end(), std::back_inserter(entries),
-                 [this](const MenuEntry& entry) { return IsOffered(entry.clickAction); });
+                 [this](const MenuEntry& entry) { return IsModeInUse(entry.mode) && IsOffered(entry.clickAction); });
     return entries;
 }
 

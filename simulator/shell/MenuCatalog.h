@@ -14,6 +14,7 @@ namespace sim {
 struct MenuEntry : MenuItemData
 {
     std::optional<int> data; // handed to the page's BeforeSetSubPage()
+    std::string mode;        // empty, or the way of setting a feature that the entry belongs to
 };
 
 struct Menu
@@ -60,6 +61,7 @@ public:
     std::string AccessKey(const std::string& action) const;
     // Whether the action leads somewhere, and the current user may go there.
     bool IsOffered(const std::string& action) const;
+    // The entries whose action is offered, less those of a mode that is not in use.
     std::vector<MenuEntry> OfferedEntries(const Menu& menu) const;
     // Every page name, in the order of the files.
     const std::vector<PageInfo>& Pages() const { return m_pages; }

@@ -231,7 +231,7 @@ bool OpenTarget(const std::string& target)
     if (const PageInfo* info = Catalog().FindPage(PageNameOf(action)))
         GoToMenuOf(*info, action);
     const MenuEntry* entry = EntryOf(action).entry;
-    return OpenEntry(entry ? *entry : MenuEntry{{{}, {}, action}, {}});
+    return OpenEntry(entry ? *entry : MenuEntry{{{}, {}, action}, {}, {}});
 }
 
 } // namespace sim
@@ -286,7 +286,7 @@ namespace NS_MENU {
 
 bool CMenuController::DoAction(const std::string& action)
 {
-    return sim::OpenEntry({{{}, {}, action}, {}});
+    return sim::OpenEntry({{{}, {}, action}, {}, {}});
 }
 
 bool CMenuController::EnterPageByType(int type, int index, bool fromIdle)

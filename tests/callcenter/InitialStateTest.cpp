@@ -9,6 +9,7 @@ using InitialState = test::PhoneTest;
 
 } // namespace
 
+// A save of the state shown stores nothing, since it changes nothing; one of the other state stores that one.
 TEST_F(InitialState, EveryStoredValueButAvailableShowsAndSavesAsUnavailable)
 {
     for (const int stored : {1, 2, 0, 3, 4, -1}) {
@@ -18,7 +19,10 @@ TEST_F(InitialState, EveryStoredValueButAvailableShowsAndSavesAsUnavailable)
         EXPECT_EQ(Rows(), QStringList({stored == 1 ? "1.Login As=Available" : "1.Login As=Unavailable"}));
         EXPECT_FALSE(sim::TopPage()->IsStatusChanged());
         Keys("F4");
-        EXPECT_EQ(sim::Store().GetInt("CallCenter.InitialState"), stored == 1 ? 1 : 2);
+        EXPECT_EQ(sim::Store().GetInt("CallCenter.InitialState"), stored);
+        Open("CDlgACDInitialState");
+        Keys("Right F4");
+        EXPECT_EQ(sim::Store().GetInt("CallCenter.InitialState"), stored == 1 ? 2 : 1);
     }
 }
 

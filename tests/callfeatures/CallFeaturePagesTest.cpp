@@ -232,7 +232,7 @@ TEST_F(CallFeaturePages, AutoRedialChecksItsNumbersOnlyAsFarAsTheSwitchAsks)
     EXPECT_EQ(Stored("AutoRedial.Interval"), "0");
 }
 
-TEST_F(CallFeaturePages, KeypadLockSetsBothValuesOnEverySave)
+TEST_F(CallFeaturePages, KeypadLockSetsBothValuesOnEverySaveThatChangesOne)
 {
     Set("KeyGuard.Enabled", 1);
     Set("KeyGuard.Type", KEY_GUARD_FUNCTION_KEYS);
@@ -240,6 +240,10 @@ TEST_F(CallFeaturePages, KeypadLockSetsBothValuesOnEverySave)
     EXPECT_EQ(Rows(), QStringList({"1.Keypad Lock Enable=Enabled", "2.Keypad Lock Type=Fun Key"}));
     const test::WriteCounter writes("KeyGuard");
     Keys("F4");
+    EXPECT_EQ(Page(), "");
+    EXPECT_EQ(writes.Count(), 0);
+    Open("CDlgKeyGuardLock");
+    Keys("Down Right F4");
     EXPECT_EQ(Page(), "");
     EXPECT_EQ(writes.Count(), 2);
 }
@@ -266,7 +270,7 @@ TEST_F(CallFeaturePages, HotlineWritesBackAStoredNumberThatTheUserLeftAlone)
         std::string saved;
     } cases[] = {
         {longNumber, QString(29, '1'), longNumber},
-        {"  42 ", "  42 ", "42"},
+        {"  42 ", "  42 ", "  42 "},
         {"Zürich", "Zürich", "Zürich"},
     };
     for (const auto& number : cases) {
@@ -278,6 +282,10 @@ TEST_F(CallFeaturePages, HotlineWritesBackAStoredNumberThatTheUserLeftAlone)
         EXPECT_EQ(Page(), "");
         EXPECT_EQ(Stored("Hotline.Number"), number.saved);
     }
+    Open("CDlgHotline");
+    Type(" 7 ");
+    Keys("F4");
+    EXPECT_EQ(Stored("Hotline.Number"), "7");
 }
 
 TEST_F(CallFeaturePages, HotlineChecksItsDelay)
@@ -327,7 +335,7 @@ TEST_F(CallFeaturePages, IntercomChangeTestFollowsTheSwitches)
     EXPECT_FALSE(IsChanged());
     const test::WriteCounter writes("Intercom");
     Keys("F4");
-    EXPECT_EQ(writes.Count(), 1);
+    EXPECT_EQ(writes.Count(), 0);
 }
 
 TEST_F(CallFeaturePages, GeneralShowsAKeyWithoutAnEntryAsDisabled)

@@ -76,11 +76,13 @@ TEST_F(Backlight, StoredTimesShowAsTheNearestEntry)
         Keys("Cancel");
     }
 
+    // The user has changed nothing, so nothing is stored.
     test::Set("Backlight.Time", 20);
     Open("CDlgDisplayGeneral");
-    EXPECT_TRUE(sim::TopPage()->IsStatusChanged());
+    EXPECT_FALSE(sim::TopPage()->IsStatusChanged());
     Keys("F4");
-    EXPECT_EQ(sim::Store().GetInt("Backlight.Time"), 15);
+    EXPECT_EQ(Page(), "");
+    EXPECT_EQ(sim::Store().GetInt("Backlight.Time"), 20);
 }
 
 TEST_F(Backlight, ALevelWithoutEntryKeepsTheEntryShown)

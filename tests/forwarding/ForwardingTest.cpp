@@ -1,6 +1,8 @@
 #include "platform/Config.h"
 #include "tests/support/PhoneTest.h"
 
+#include <algorithm>
+
 namespace {
 
 using test::Set;
@@ -42,6 +44,36 @@ protected:
         Keys("OK");
     }
 };
+
+// The phone reads the rules of one of the two modes only, so a menu that offered the other one would lead to a page
+// whose save has no effect.
+TEST_F(Forwarding, TheFeatureMenuOffersThePagesOfTheModesInUse)
+{
+    const struct
+    {
+        int forwardPerLine;
+        int dndPerLine;
+        QStringList offered;
+    } CASES[] = {
+        {0, 0, {"Call Forward=", "DND="}},
+        {1, 0, {"Custom Forward=", "DND="}},
+        {0, 1, {"Call Forward=", "Custom DND="}},
+        {1, 1, {"Custom Forward=", "Custom DND="}},
+    };
+    const QStringList pages = {"Call Forward=", "Custom Forward=", "DND=", "Custom DND="};
+    for (const auto& [forwardPerLine, dndPerLine, offered] : CASES) {
+        Set("Forward.PerLine", forwardPerLine);
+        Set("Dnd.PerLine", dndPerLine);
+        Keys("Home F4");
+        Select("Features");
+        Keys("OK");
+        QStringList shown = Rows();
+        shown.erase(
+            std::remove_if(shown.begin(), shown.end(), [&](const QString& row) { return !pages.contains(row); }),
+            shown.end());
+        EXPECT_EQ(shown, offered) << forwardPerLine << " " << dndPerLine;
+    }
+}
 
 TEST_F(Forwarding, PhoneWideRuleSurvivesARestart)
 {
@@ -99,6 +131,7 @@ TEST_F(Forwarding, PagesAreReachedFromIdleChangedByTouchAndKeptOverARestart)
 TEST_F(Forwarding, PerLinePagesAreChangedByTouchAndKeptOverARestart)
 {
     Set("Forward.PerLine", 1);
+    Set("Dnd.PerLine", 1);
     OpenFromIdle("Custom Forward");
     ASSERT_EQ(Page(), "CDlgCustomForward");
     TapRow(1, 400);
@@ -197,6 +230,22 @@ TEST_F(Forwarding, AllLinesSucceedsOnlyWhenEveryLineIsWritten)
     EXPECT_EQ(Popup(), "Success Saved!");
     EXPECT_TRUE(test::WaitUntil([] { return Page() == "CDlgCustomForwardOption"; }));
     EXPECT_EQ(Stored("Account1.Forward.Busy.Target"), "7");
+}
+
+// What the page shows goes to every line, also the fields that the user has left alone.
+TEST_F(Forwarding, AllLinesCopiesEveryFieldOfThePage)
+{
+    Set("Account2.Forward.Busy.Target", "42");
+    Set("Account2.Forward.Busy.OnCode", "*90");
+    Set("Account2.Forward.Busy.OffCode", "*91");
+    OpenBusyRuleOfSecondLine();
+    Keys("Right F1 OK");
+    EXPECT_EQ(Popup(), "Success Saved!");
+    for (const std::string line : {"Account1", "Account3"}) {
+        EXPECT_EQ(Stored(line + ".Forward.Busy.Enabled"), "1") << line;
+        EXPECT_EQ(Stored(line + ".Forward.Busy.Target"), "42") << line;
+        EXPECT_EQ(Stored(line + ".Forward.Busy.OnCode"), "*90") << line;
+    }
 }
 
 TEST_F(Forwarding, AllLinesWritesNothingWhenDeclinedInvalidOrNeverLoaded)

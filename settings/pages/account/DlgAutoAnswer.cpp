@@ -4,6 +4,7 @@
 #include "settings/pages/common/Notes.h"
 #include "settings/pages/common/PageRows.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -79,6 +80,10 @@ bool CDlgAutoAnswer::IsStatusChanged()
 // A line that fails to be written does not keep the others from being tried.
 bool CDlgAutoAnswer::SavePageData()
 {
+    const bool untouched = std::all_of(m_lines.begin(), m_lines.end(),
+                                       [](const Line& line) { return line.toggle->GetData() == line.shown; });
+    if (untouched)
+        return true;
     bool saved = true;
     for (size_t index = 0; index < m_lines.size(); ++index) {
         const Line& line = m_lines[index];

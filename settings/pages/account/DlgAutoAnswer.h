@@ -17,7 +17,8 @@ public:
     // True even when some lines could not be read: they keep what they showed.
     bool LoadPageData() override;
     bool IsStatusChanged() override;
-    // Writes every line, except one that was never read and whose switch the user has left alone.
+    // Writes nothing while every switch shows what the load put there. Otherwise writes every line, except one that was
+    // never read and whose switch the user has left alone.
     bool SavePageData() override;
 
 private:

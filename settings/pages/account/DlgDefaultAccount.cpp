@@ -63,5 +63,6 @@ bool CDlgDefaultAccount::SavePageData()
     if (!m_bAccountsRead)
         return SaveFailed();
     const int chosen = ChosenAccountId();
-    return chosen < 0 || CAdvancedCallFeatureController::GetInstance()->SetDefaultAccount(chosen) || SaveFailed();
+    return !IsStatusChanged() || CAdvancedCallFeatureController::GetInstance()->SetDefaultAccount(chosen) ||
+           SaveFailed();
 }

@@ -63,14 +63,16 @@ bool CDlgHotline::IsStatusChanged()
     return m_bLoaded && !ComparePageData(shown, m_snapshot);
 }
 
-// A number of blanks around it is stored without them. A number longer than the edit is stored whole while the user
-// leaves it alone.
+// A number typed with blanks around it is stored without them. A number that the user leaves alone is stored as it
+// came, even one longer than the edit; a save that changes nothing writes nothing.
 bool CDlgHotline::SavePageData()
 {
     if (!m_bLoaded)
         return SaveFailed();
+    if (!IsStatusChanged())
+        return true;
     AdvancedCallFeatureHotlineData record;
-    record.number = QString::fromStdString(FieldText(m_pNumber)).trimmed().toStdString();
+    record.number = TrimmedFieldText(m_pNumber);
     record.delay = FieldNumber(m_pDelay);
     if (!NS_SETTING::CAdvancedCallFeatureController::GetInstance()->SetHotlineData(record))
         return SaveFailed();

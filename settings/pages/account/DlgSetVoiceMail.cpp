@@ -13,6 +13,8 @@
 
 #include <QKeyEvent>
 
+#include <algorithm>
+
 using NS_SETTING::CVoiceMailController;
 
 CDlgSetVoiceMail::CDlgSetVoiceMail(QWidget* parent) : CDlgBaseSubPage(parent)
@@ -68,6 +70,8 @@ bool CDlgSetVoiceMail::SavePageData()
 {
     if (!m_bListRead)
         return SaveFailed();
+    if (std::none_of(m_edits.begin(), m_edits.end(), IsFieldEdited))
+        return true;
     VoiceMailConfigListData numbers;
     for (const QLineEdit* edit : m_edits)
         numbers.push_back({FieldText(edit)});

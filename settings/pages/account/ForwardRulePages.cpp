@@ -104,7 +104,7 @@ bool CForwardRulePage::IsAnyLineStatusChanged() const
         ForwardData stored;
         return !CCallForwardController::GetInstance()->GetForwardDataByType(&stored, m_rule.type,
                                                                             account.GetAccountId()) ||
-               DiffersFrom(stored);
+               ShownRecordDiffersFrom(stored);
     });
 }
 
@@ -115,8 +115,7 @@ bool CForwardRulePage::SavePageDataToAllLine()
     if (m_rule.type != FORWARD_NO_ANSWER && !IsAnyLineStatusChanged())
         return true;
 
-    ForwardData record;
-    GetPageData(&record);
+    const ForwardData record = ShownRecord();
     const std::list<CAccount> accounts = ValidAccounts();
     bool saved = !accounts.empty();
     for (const CAccount& account : accounts)

@@ -50,9 +50,14 @@ void ShowStartWithoutFocus(QLineEdit* edit)
 
 void LoadFieldText(QLineEdit* edit, const std::string& utf8)
 {
+    LoadFieldText(edit, utf8, QString::fromStdString(utf8));
+}
+
+void LoadFieldText(QLineEdit* edit, const std::string& stored, const QString& shown)
+{
     qReturnEdit(edit); // A pending character would outlive setText().
-    edit->setText(QString::fromStdString(utf8));
-    edit->setProperty(LOADED_TEXT, QByteArray::fromStdString(utf8));
+    edit->setText(shown);
+    edit->setProperty(LOADED_TEXT, QByteArray::fromStdString(stored));
     edit->setProperty(SHOWN_TEXT, edit->text());
 }
 

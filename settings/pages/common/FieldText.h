@@ -7,6 +7,9 @@
 class QLineEdit;
 
 void LoadFieldText(QLineEdit* edit, const std::string& utf8);
+// For a stored text that the edit shows otherwise, translated for one: while the user leaves the edit as it is,
+// FieldText() gives the stored text.
+void LoadFieldText(QLineEdit* edit, const std::string& stored, const QString& shown);
 // Has the edit show the start of its text while it is without the focus, however the text got there, and put the
 // cursor at the end, where typing goes on, when it gets the focus. A long name would otherwise show only its tail.
 void ShowStartWithoutFocus(QLineEdit* edit);

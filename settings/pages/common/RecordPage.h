@@ -10,6 +10,9 @@
 #include <QComboBox>
 
 #include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
 
 template <typename Record>
 class CRecordPage : public CDlgBaseSubPage
@@ -22,8 +25,7 @@ public:
         Record stored;
         if (!ReadRecord(stored))
             return false;
-        for (const Field& field : m_fields)
-            field.show(stored);
+        ShowRecord(stored);
         m_loaded = stored;
         m_bLoaded = true;
         return true;
@@ -36,13 +38,9 @@ public:
     }
 
     // Editors that were never filled hold blanks, which must not replace the stored record.
-    bool SavePageData() override
-    {
-        Record record;
-        return (m_bLoaded && ReadRecord(record) && GetPageData(&record) && WriteRecord(record)) || SaveFailed();
-    }
+    bool SavePageData() override { return WriteIfChanged() || SaveFailed(); }
 
-    // Overwrites the fields that the page shows, and leaves the others.
+    // Overwrites the fields that the user has changed since the load, and leaves the others.
     bool GetPageData(Record* record) const
     {
         if (!record)
@@ -62,9 +60,27 @@ protected:
     // True while the editors show what the last load put there or, before any load, still show a blank record.
     bool IsUntouched() const { return !DiffersFrom(m_loaded); }
 
+    // Whether writing what the user changed would change the stored record.
     bool DiffersFrom(Record record) const
     {
         return std::any_of(m_fields.begin(), m_fields.end(), [&](const Field& field) { return field.collect(record); });
+    }
+
+    Record Collected(Record record) const
+    {
+        GetPageData(&record);
+        return record;
+    }
+
+    // The record as the page shows it: the last one loaded, with what the user has changed.
+    Record ShownRecord() const { return Collected(m_loaded); }
+
+    // Whether a record differs from ShownRecord() in a field that the page shows.
+    bool ShownRecordDiffersFrom(const Record& other) const
+    {
+        const Record shown = ShownRecord();
+        return std::any_of(m_fields.begin(), m_fields.end(),
+                           [&](const Field& field) { return !field.same(shown, other); });
     }
 
     // For a SavePageData() that leaves an unchanged record alone. It shows no note.
@@ -73,7 +89,16 @@ protected:
         Record record;
         if (!m_bLoaded || !ReadRecord(record))
             return false;
-        return !DiffersFrom(record) || (GetPageData(&record) && WriteRecord(record));
+        return !DiffersFrom(record) || WriteRecord(Collected(record));
+    }
+
+    // Fills the editors, and takes what they then show as untouched.
+    void ShowRecord(const Record& record)
+    {
+        for (const Field& field : m_fields)
+            field.show(record);
+        for (const Field& field : m_fields)
+            field.takeAsShown();
     }
 
     void Bind(bool Record::*member, qCheckBox* toggle)
@@ -100,37 +125,66 @@ protected:
     template <typename Value>
     void Bind(Value Record::*member, QComboBox* box)
     {
-        m_fields.push_back(
-            {[=](const Record& record) { box->setCurrentIndex(box->findData(static_cast<int>(record.*member))); },
-             [=](Record& record) {
-                 const auto chosen = static_cast<Value>(box->currentData().toInt());
-                 return box->currentIndex() >= 0 && std::exchange(record.*member, chosen) != chosen;
-             }});
+        Bind(
+            member, [box](Value value) { box->setCurrentIndex(box->findData(static_cast<int>(value))); },
+            [box]() -> std::optional<Value> {
+                if (box->currentIndex() < 0)
+                    return std::nullopt;
+                return static_cast<Value>(box->currentData().toInt());
+            });
     }
 
     // Shows something of the record that the page does not edit.
     void Display(std::function<void(const Record&)> show)
     {
-        m_fields.push_back({std::move(show), [](Record&) { return false; }});
+        m_fields.push_back(
+            {std::move(show), [] {}, [](Record&) { return false; }, [](const Record&, const Record&) { return true; }});
     }
 
-    // Any other kind of editor: show(value) fills it, and get() reads it.
+    // Any other kind of editor: show(value) fills it, and get() reads it, as a Value or as an optional one that is
+    // empty while nothing is chosen. While get() gives what it gave right after the load, the field is untouched and
+    // its stored value is written back as it was stored: the editor may show it trimmed, translated or as a number.
     template <typename Value, typename Show, typename Get>
     void Bind(Value Record::*member, Show show, Get get)
     {
+        struct Loaded
+        {
+            bool taken = false;
+            decltype(get()) shown{};
+        };
+        auto loaded = std::make_shared<Loaded>();
         m_fields.push_back({[=](const Record& record) { show(record.*member); },
+                            [=] {
+                                *loaded = {true, get()};
+                            },
                             [=](Record& record) {
-                                const Value shown = get();
-                                return std::exchange(record.*member, shown) != shown;
-                            }});
+                                const auto shown = get();
+                                return !(loaded->taken && loaded->shown == shown) &&
+                                       ChangeMember(record.*member, shown);
+                            },
+                            [=](const Record& a, const Record& b) { return a.*member == b.*member; }});
     }
 
 private:
     struct Field
     {
         std::function<void(const Record&)> show;
+        std::function<void()> takeAsShown;
         std::function<bool(Record&)> collect; // true when that changed the record
+        std::function<bool(const Record&, const Record&)> same;
     };
+
+    template <typename Value>
+    static bool ChangeMember(Value& member, const Value& shown)
+    {
+        return std::exchange(member, shown) != shown;
+    }
+
+    template <typename Value>
+    static bool ChangeMember(Value& member, const std::optional<Value>& shown)
+    {
+        return shown && ChangeMember(member, *shown);
+    }
 
     std::vector<Field> m_fields;
     Record m_loaded;

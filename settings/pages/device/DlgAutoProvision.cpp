@@ -14,11 +14,6 @@ NS_SETTING::CAutoProvisionController* Controller()
     return NS_SETTING::CAutoProvisionController::GetInstance();
 }
 
-std::string TrimmedText(const QLineEdit* edit)
-{
-    return QString::fromStdString(FieldText(edit)).trimmed().toStdString();
-}
-
 } // namespace
 
 CDlgAutoProvision::CDlgAutoProvision(QWidget* parent) : CDlgBaseSubPage(parent)
@@ -44,9 +39,9 @@ void CDlgAutoProvision::SetCurrentPageData(AutoProvisionData& data)
 
 void CDlgAutoProvision::GetCurrentPageData(AutoProvisionData& data) const
 {
-    data.userName = TrimmedText(m_pEditUserName);
-    data.url = TrimmedText(m_pEditUrl);
-    data.password = TrimmedText(m_pEditPassword);
+    data.userName = TrimmedFieldText(m_pEditUserName);
+    data.url = TrimmedFieldText(m_pEditUrl);
+    data.password = TrimmedFieldText(m_pEditPassword);
 }
 
 bool CDlgAutoProvision::ComparePageData(const AutoProvisionData& first, const AutoProvisionData& second) const

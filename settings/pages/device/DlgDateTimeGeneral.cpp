@@ -228,6 +228,8 @@ bool CDlgDateTimeGeneral::SavePageData()
     DateTimeGeneralData stored;
     if (!m_bLoaded || !Controller()->GetGeneralData(&stored))
         return SaveFailed();
+    if (!IsStatusChanged())
+        return true; // Setting the clock again would take it back to the time shown at the load.
     DateTimeGeneralData record = stored;
     if (!GetPageData(&record))
         return SaveFailed();

@@ -195,14 +195,14 @@ bool CDlgDisplayWallpaper::IsStatusChanged()
     return !picture.empty() && picture != NS_SETTING::CDisplayController::GetInstance()->GetCurrentWallpaper();
 }
 
-// Without a picture there is nothing to store; without a list read, what shows is not what is stored.
+// Without a picture, or with the stored one, there is nothing to store; without a list read, what shows is not what
+// is stored.
 bool CDlgDisplayWallpaper::SavePageData()
 {
     if (!m_bListRead)
         return SaveFailed();
-    const std::string picture = GetCurrentPicture();
-    return picture.empty() || NS_SETTING::CDisplayController::GetInstance()->SetCurrentWallpaper(picture) ||
-           SaveFailed();
+    return !IsStatusChanged() ||
+           NS_SETTING::CDisplayController::GetInstance()->SetCurrentWallpaper(GetCurrentPicture()) || SaveFailed();
 }
 
 bool CDlgDisplayWallpaper::GetSoftkeyData(std::vector<CSoftKeyBarData>& keys)

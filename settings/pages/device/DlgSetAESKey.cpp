@@ -35,7 +35,7 @@ void CDlgSetAESKey::BindKey(std::string AesKeyData::*member, QLineEdit* edit)
 {
     Bind(
         member, [edit](const std::string& key) { LoadFieldText(edit, key); },
-        [edit] { return QString::fromStdString(FieldText(edit)).trimmed().toStdString(); });
+        [edit] { return TrimmedFieldText(edit); });
 }
 
 bool CDlgSetAESKey::LoadPageData()

@@ -14,6 +14,7 @@
 #include <QComboBox>
 
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -259,9 +260,13 @@ void CDlgDssKey::OnCmbBoxAccountIDCurrentIndexChanged(int /*index*/)
 
 bool CDlgDssKey::ReadKey()
 {
-    if (!NS_SETTING::CDssKeyController::GetInstance()->GetDssKeyDataByClickAction(&m_DssKeyData, m_strSubPageAction,
+    DssKeyData stored;
+    if (!NS_SETTING::CDssKeyController::GetInstance()->GetDssKeyDataByClickAction(&stored, m_strSubPageAction,
                                                                                   m_iActionIndex))
         return false;
+    m_strStoredLabel = stored.m_strLabel;
+    m_iStoredLabelTranslateLen = stored.m_iLabelTranslateLen;
+    m_DssKeyData = std::move(stored);
     TranslateDsskeyLabel();
     return true;
 }
@@ -292,6 +297,7 @@ bool CDlgDssKey::LoadPageData()
         static_cast<DssKeyEventType>(Select(m_pCmbBoxKeyType, m_DssKeyData.m_eEventType, DKE_CONFERENCE));
     SetViewByType(m_DssKeyData.m_eType);
     SetCurrentIndex(0);
+    GetPageData(&m_shownAtLoad);
     return true;
 }
 
@@ -304,7 +310,7 @@ void CDlgDssKey::ShowConfigData()
     }
     LoadFieldText(m_pEditValue, m_DssKeyData.m_strValue);
     LoadFieldText(m_pEditExtension, m_DssKeyData.m_strExtension);
-    LoadFieldText(m_pEditLabel, m_DssKeyData.m_strLabel);
+    LoadFieldText(m_pEditLabel, m_strStoredLabel, QString::fromStdString(m_DssKeyData.m_strLabel));
 }
 
 void CDlgDssKey::DisplayLineData()
@@ -321,7 +327,7 @@ bool CDlgDssKey::GetPageData(DssKeyData* out)
         return false;
     const auto textOf = [this](QLineEdit* edit) {
         const bool stored = IsWidgetExist(edit) && edit->isEnabled();
-        return stored ? QString::fromStdString(FieldText(edit)).trimmed().toStdString() : std::string();
+        return stored ? TrimmedFieldText(edit) : std::string();
     };
     QComboBox* line = IsWidgetExist(m_pCmbBoxGroup) ? m_pCmbBoxGroup : m_pCmbBoxAccountID;
     out->m_eType = static_cast<DssKeyType>(ValueOf(m_pCmbBoxType));
@@ -359,7 +365,8 @@ bool CDlgDssKey::IsStatusChanged()
         return false;
     TraceComparison(page);
 
-    const DssKeyData& key = m_DssKeyData;
+    DssKeyData key = m_DssKeyData;
+    key.m_strLabel = m_strStoredLabel; // as the label edit gives it while it is untouched
     const auto differs = [&](QLineEdit* edit, std::string DssKeyData::*text) {
         return IsWidgetExist(edit) && edit->isEnabled() && page.*text != key.*text;
     };
@@ -373,6 +380,9 @@ bool CDlgDssKey::IsStatusChanged()
 bool CDlgDssKey::IsInputDataValid(InputDataErrorInfo& info)
 {
     GetPageData(&m_eSaveData);
+    // An untouched label stays as stored, and so does the part of it that follows the language.
+    const bool storedLabel = !m_eSaveData.m_strLabel.empty() && m_eSaveData.m_strLabel == m_strStoredLabel;
+    m_eSaveData.m_iLabelTranslateLen = storedLabel ? m_iStoredLabelTranslateLen : 0;
     const auto becomes = [this](DssKeyType type) {
         return m_eSaveData.m_eType == type && m_DssKeyData.m_eType != type;
     };
@@ -393,8 +403,20 @@ bool CDlgDssKey::SavePageData()
     app_log(LOG_SETTINGS, LEVEL_TRACE, "CDlgDssKey::m_eSaveData.m_eType is %d, m_eSaveData.m_eEventType is %d.\n\n",
             m_eSaveData.m_eType, m_eSaveData.m_eEventType);
     auto* controller = NS_SETTING::CDssKeyController::GetInstance();
-    return (m_bLoaded && controller->SetDssKeyDataByClickAction(m_eSaveData, m_strSubPageAction, m_iActionIndex)) ||
+    return (m_bLoaded && (IsUntouched() ||
+                          controller->SetDssKeyDataByClickAction(m_eSaveData, m_strSubPageAction, m_iActionIndex))) ||
            SaveFailed();
+}
+
+bool CDlgDssKey::IsUntouched()
+{
+    DssKeyData page;
+    GetPageData(&page);
+    const auto fields = [](const DssKeyData& key) {
+        return std::tie(key.m_eType, key.m_eEventType, key.m_iLineIndex, key.m_iIndex, key.m_strValue,
+                        key.m_strExtension, key.m_strLabel);
+    };
+    return fields(page) == fields(m_shownAtLoad);
 }
 
 bool CDlgDssKey::OnAction(const QString& action)

@@ -54,9 +54,14 @@ private:
     void ShowConfigData();
     void DisplayLineData();
     void TraceComparison(const DssKeyData& page) const;
+    // Whether the page still shows what the load put there.
+    bool IsUntouched();
 
-    DssKeyData m_DssKeyData; // as stored
+    DssKeyData m_DssKeyData; // as stored, its label as shown
     DssKeyData m_eSaveData;
+    DssKeyData m_shownAtLoad; // what GetPageData() gave right after the load
+    std::string m_strStoredLabel;
+    int m_iStoredLabelTranslateLen = 0;
     KeyModule m_iKeyModule = MODULE_PHONE;
     int m_iActionIndex = -1;
     bool m_bLoaded = false;

@@ -43,5 +43,6 @@ bool CDlgACDInitialState::IsStatusChanged()
 
 bool CDlgACDInitialState::SavePageData()
 {
-    return ACD_SetInitStatus(static_cast<ACD_STATUS>(m_pState->currentData().toInt())) || SaveFailed();
+    return !IsStatusChanged() || ACD_SetInitStatus(static_cast<ACD_STATUS>(m_pState->currentData().toInt())) ||
+           SaveFailed();
 }

@@ -9,12 +9,6 @@ namespace {
 
 constexpr char FIRST_INPUT_METHOD[] = "123_Dial";
 
-// A code that the user has typed loses the blanks around it; one that was only loaded goes back as it came.
-std::string CodeText(const QLineEdit* edit)
-{
-    return IsFieldEdited(edit) ? edit->text().trimmed().toStdString() : FieldText(edit);
-}
-
 } // namespace
 
 CDlgAnonymousCall::CDlgAnonymousCall(QWidget* parent) : CRecordPage(parent)
@@ -42,7 +36,8 @@ void CDlgAnonymousCall::InitData()
 void CDlgAnonymousCall::BindCode(std::string AnonymousCallData::*member, QLineEdit* edit)
 {
     Bind(
-        member, [edit](const std::string& code) { LoadFieldText(edit, code); }, [edit] { return CodeText(edit); });
+        member, [edit](const std::string& code) { LoadFieldText(edit, code); },
+        [edit] { return TrimmedFieldText(edit); });
 }
 
 bool CDlgAnonymousCall::LoadPageData()

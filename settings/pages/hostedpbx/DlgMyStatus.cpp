@@ -68,6 +68,8 @@ bool CDlgMyStatus::IsStatusChanged()
 
 bool CDlgMyStatus::SavePageData()
 {
+    if (!IsStatusChanged())
+        return true;
     const int row = m_pFrameList->GetSelectDataIndex();
     const _PRESENCE_TYPE presence = row >= 0 && row < OFFLINE_ROW ? PRESENCE_ROWS[row].presence : PT_OFFLINE;
     if (CUCContactData::GetInstance()->ReqChangPresence(presence) != 0)

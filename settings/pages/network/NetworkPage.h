@@ -73,7 +73,7 @@ protected:
     {
         this->Bind(
             member, [edit](const std::string& text) { LoadFieldText(edit, text); },
-            [edit] { return QString::fromStdString(FieldText(edit)).trimmed().toStdString(); });
+            [edit] { return TrimmedFieldText(edit); });
         return edit;
     }
 
