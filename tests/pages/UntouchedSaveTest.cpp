@@ -24,9 +24,6 @@ const std::set<std::string> SAVE_IS_A_REQUEST = {
 // the server's pages.
 const std::set<std::string> SENT_TO_SERVER = {"CDlgRemoteOfficeNew", "CDlgMobility", "CDlgSimultaneousRingNumbers"};
 
-// The keypress sound that the ring-tone page turns off while it plays the tones is tested with the sound pages.
-const std::set<std::string> WRITES_WHILE_SHOWN = {"CDlgRingtone"};
-
 // The lines of the settings file that one of the texts has and the other has not.
 std::set<std::string> ChangedLines(const std::string& before, const std::string& after)
 {
@@ -86,7 +83,7 @@ TEST_F(UntouchedSave, NoPageWritesAnythingWhenNothingWasChanged)
     int saved = 0;
     for (const char* name : test::REGISTERED_PAGES) {
         const bool skipped = SAVE_IS_A_REQUEST.count(name) || SENT_TO_SERVER.count(name) ||
-                             WRITES_WHILE_SHOWN.count(name) || name == std::string("CDlgBluetoothDeviceList");
+                             name == std::string("CDlgBluetoothDeviceList");
         if (skipped || !OpenWithSave(name, name)) {
             Leave();
             continue;
