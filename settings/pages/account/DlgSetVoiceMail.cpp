@@ -9,6 +9,7 @@
 #include "settings/pages/common/InputCheck.h"
 #include "settings/pages/common/InputMethods.h"
 #include "settings/pages/common/Notes.h"
+#include "settings/pages/common/PageLoad.h"
 #include "settings/pages/common/PageRows.h"
 
 #include <QKeyEvent>
@@ -44,10 +45,13 @@ void CDlgSetVoiceMail::SetVoiceMailNumberFocus(int index)
     m_pFrameList->SelectByIndex(index);
 }
 
+// The numbers were read when the page was built; when that failed, they are read again here.
 bool CDlgSetVoiceMail::LoadPageData()
 {
+    if (!m_bListRead && m_edits.empty())
+        InitData();
     setFocus(Qt::OtherFocusReason);
-    return true;
+    return m_bListRead || LoadFailed();
 }
 
 bool CDlgSetVoiceMail::IsStatusChanged()
@@ -67,7 +71,7 @@ bool CDlgSetVoiceMail::IsStatusChanged()
 bool CDlgSetVoiceMail::SavePageData()
 {
     if (!m_bListRead)
-        return SaveFailed();
+        return LoadInsteadOfSaving(*this);
     VoiceMailConfigListData numbers;
     for (const QLineEdit* edit : m_edits)
         numbers.push_back({FieldText(edit)});

@@ -6,6 +6,7 @@
 #include "platform/Widgets.h"
 #include "settings/pages/common/FieldText.h"
 #include "settings/pages/common/Notes.h"
+#include "settings/pages/common/PageLoad.h"
 
 #include <QComboBox>
 
@@ -17,17 +18,7 @@ class CRecordPage : public CDlgBaseSubPage
 public:
     using CDlgBaseSubPage::CDlgBaseSubPage;
 
-    bool LoadPageData() override
-    {
-        Record stored;
-        if (!ReadRecord(stored))
-            return false;
-        for (const Field& field : m_fields)
-            field.show(stored);
-        m_loaded = stored;
-        m_bLoaded = true;
-        return true;
-    }
+    bool LoadPageData() override { return LoadRecord() || LoadFailed(); }
 
     bool IsStatusChanged() override
     {
@@ -38,8 +29,10 @@ public:
     // Editors that were never filled hold blanks, which must not replace the stored record.
     bool SavePageData() override
     {
+        if (!m_bLoaded)
+            return LoadInsteadOfSaving(*this);
         Record record;
-        return (m_bLoaded && ReadRecord(record) && GetPageData(&record) && WriteRecord(record)) || SaveFailed();
+        return (ReadRecord(record) && GetPageData(&record) && WriteRecord(record)) || SaveFailed();
     }
 
     // Overwrites the fields that the page shows, and leaves the others.
@@ -53,6 +46,19 @@ public:
     }
 
 protected:
+    // Without the note, for a page that words its failure its own way.
+    bool LoadRecord()
+    {
+        Record stored;
+        if (!ReadRecord(stored))
+            return false;
+        for (const Field& field : m_fields)
+            field.show(stored);
+        m_loaded = stored;
+        m_bLoaded = true;
+        return true;
+    }
+
     virtual bool ReadRecord(Record& record) const = 0;
     virtual bool WriteRecord(const Record& record) = 0;
 
@@ -74,6 +80,14 @@ protected:
         if (!m_bLoaded || !ReadRecord(record))
             return false;
         return !DiffersFrom(record) || (GetPageData(&record) && WriteRecord(record));
+    }
+
+    // A SavePageData() that leaves an unchanged record alone, and says so when the record could not be written.
+    bool SaveIfChanged(int failureNoteMs = NOTE_MS)
+    {
+        if (!m_bLoaded)
+            return LoadInsteadOfSaving(*this);
+        return WriteIfChanged() || SaveFailed(failureNoteMs);
     }
 
     void Bind(bool Record::*member, qCheckBox* toggle)
