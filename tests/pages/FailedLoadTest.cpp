@@ -78,7 +78,15 @@ TEST_P(FailedLoad, SaysSoWritesNothingAndSavesOnceReadingWorks)
     EXPECT_NE(Page(), opened);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, FailedLoad, testing::ValuesIn(CASES));
+INSTANTIATE_TEST_SUITE_P(Pages, FailedLoad, testing::ValuesIn(CASES),
+                         [](const testing::TestParamInfo<FailedLoadCase>& info) {
+                             std::string name = std::to_string(info.index) + '_' + info.param.target;
+                             for (char& c : name) {
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             }
+                             return name;
+                         });
 
 // A key that cannot be read offers no Save; opened again once reading works, it shows the key and saves.
 TEST_F(FailedKeyLoad, AKeyThatCannotBeReadSaysSoOffersNoSaveAndOpensAgain)
