@@ -28,6 +28,8 @@ const FailedLoadCase CASES[] = {
     {"CDlgSetVoiceMail", "Account1.VoiceMail", "1.Account1 No.=*97"},
     {"CDlgAutoAnswer", "*", "2.Line 2=On"},
     {"CDlgNetworkRouter", "Network", "1.IP=10.0.0.1", "Load Config Data Failed!"},
+    {"CDlgNetworkWebServer", "Network.WebServer", "2.Http Port=80"},
+    {"CDlgNetwork_VLAN", "Network.Vlan", "2.VID Number=1"},
     {"CDlgNetworkWebServer", "Network", "2.Http Port=80"},
 };
 

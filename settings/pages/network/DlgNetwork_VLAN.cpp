@@ -62,6 +62,8 @@ bool CDlgNetwork_VLAN::IsInputDataValid(InputDataErrorInfo& info)
 
 bool CDlgNetwork_VLAN::SavePageData()
 {
+    if (!HasRecord())
+        return LoadInsteadOfSaving(*this);
     PortVlan stored;
     if (!ReadStored(stored))
         return SaveFailed();
