@@ -30,7 +30,6 @@ const FailedLoadCase CASES[] = {
     {"CDlgNetworkRouter", "Network", "1.IP=10.0.0.1", "Load Config Data Failed!"},
     {"CDlgNetworkWebServer", "Network.WebServer", "2.Http Port=80"},
     {"CDlgNetwork_VLAN", "Network.Vlan", "2.VID Number=1"},
-    {"CDlgNetworkWebServer", "Network", "2.Http Port=80"},
 };
 
 class FailedKeyLoad : public test::PhoneTest
