@@ -149,6 +149,8 @@ TEST_F(AccountPage, AnUpdateReloadsOnlyWhatTheUserHasNotTouched)
     {
         const test::FailingReads failing("Account2.");
         Open("OpenSubPage(account_2)");
+        EXPECT_EQ(Popup(), "Load Failed!");
+        Keys("OK");
     }
     sim::TopPage()->UpdateWnd();
     EXPECT_EQ(Rows().value(1), "2.Label=Sales East");
@@ -156,6 +158,7 @@ TEST_F(AccountPage, AnUpdateReloadsOnlyWhatTheUserHasNotTouched)
     {
         const test::FailingReads failing("Account2.");
         Open("OpenSubPage(account_2)");
+        Keys("OK");
     }
     Select("Label");
     Type("Orders");
@@ -186,8 +189,17 @@ TEST_F(AccountPage, AFailedReadOrWriteLosesNothing)
     {
         const test::FailingReads failing("Account2.");
         Open("OpenSubPage(account_2)");
+        EXPECT_EQ(Popup(), "Load Failed!");
+        Keys("OK F4");
+        EXPECT_EQ(Popup(), "Load Failed!");
+        Keys("OK");
     }
-    ExpectSaveToFailWritingNothing();
+    {
+        const test::WriteCounter writes;
+        Keys("F4"); // reads instead of saving
+        EXPECT_EQ(Rows().value(1), "2.Label=Sales");
+        EXPECT_EQ(writes.Count(), 0);
+    }
     Keys("Home");
 
     Open("OpenSubPage(account_2)");

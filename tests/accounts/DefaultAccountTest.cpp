@@ -61,7 +61,8 @@ TEST_F(DefaultAccount, WithoutAnAccountToChooseNothingIsStored)
     EXPECT_EQ(writes.Count(), 0);
 }
 
-TEST_F(DefaultAccount, AFailedReadOrWriteIsNoSuccess)
+// "No Account" says that the accounts could not be read; saving it stores nothing and needs no note.
+TEST_F(DefaultAccount, AnUnreadListSavesNothingQuietlyAndAFailedWriteIsNoSuccess)
 {
     {
         const test::FailingReads failing("Account3.");
@@ -70,8 +71,14 @@ TEST_F(DefaultAccount, AFailedReadOrWriteIsNoSuccess)
     EXPECT_EQ(Rows(), QStringList{"1.Default Account="});
     Keys("Right");
     EXPECT_EQ(Rows(), QStringList{"1.Default Account=No Account"});
-    ExpectSaveToFailWritingNothing();
-    Keys("Home");
+    EXPECT_FALSE(sim::TopPage()->IsStatusChanged());
+    {
+        const test::WriteCounter writes;
+        Keys("F4");
+        EXPECT_EQ(Popup(), "");
+        EXPECT_EQ(Page(), "");
+        EXPECT_EQ(writes.Count(), 0);
+    }
 
     Open("CDlgDefaultAccount");
     const test::FailingWrites failing("DefaultAccount");

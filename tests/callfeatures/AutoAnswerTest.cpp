@@ -63,6 +63,8 @@ TEST_F(AutoAnswer, ALineThatCouldNotBeReadIsWrittenOnlyWhenItsSwitchWasChanged)
         const test::FailingReads failing3(LineKey(3));
         const test::FailingReads failing4(LineKey(4));
         Open("CDlgAutoAnswer");
+        EXPECT_EQ(Popup(), "Load Failed!");
+        Keys("OK");
         EXPECT_FALSE(sim::TopPage()->IsStatusChanged());
     }
     EXPECT_EQ(Rows()[2], "3.Line 3=Off");

@@ -172,13 +172,10 @@ TEST_F(CallFeaturePages, AFailedReadNeverLeadsToStoredDefaults)
         {
             const test::FailingReads failing(page.prefix);
             Open(page.page);
+            ExpectLoadToHaveFailed();
         }
         EXPECT_FALSE(IsChanged()) << page.page;
-        const test::WriteCounter writes;
-        Keys("F4");
-        EXPECT_EQ(Popup(), SAVE_FAILED) << page.page;
-        EXPECT_EQ(writes.Count(), 0) << page.page;
-        Keys("OK");
+        ExpectSaveToLoadWritingNothing();
         EXPECT_EQ(Page(), page.page);
         Keys("Home");
     }

@@ -74,10 +74,13 @@ TEST_F(CallWaiting, AFailedReadNeverLeadsToBlanksBeingStored)
     {
         const test::FailingReads failing("CallWaiting");
         Open("CDlgCallWaiting");
+        EXPECT_EQ(Popup(), "Load Failed!");
+        Keys("OK");
     }
     const test::WriteCounter writes;
-    Keys("F4");
-    EXPECT_EQ(Popup(), SAVE_FAILED);
+    Keys("F4"); // reads instead of saving
+    EXPECT_EQ(Popup(), "");
+    EXPECT_EQ(Rows().value(0), "1.Call Waiting=On");
     EXPECT_EQ(writes.Count(), 0);
     EXPECT_FALSE(sim::TopPage()->IsStatusChanged());
 }

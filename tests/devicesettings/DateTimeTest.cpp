@@ -174,7 +174,15 @@ TEST_F(DateTime, AFailedReadOrWriteStoresNothingAndSaysSo)
         if (readFails)
             failingReads.emplace("DateTime");
         Open("CDlgDateTimeGeneral");
-        failingReads.reset();
+        if (readFails) {
+            EXPECT_EQ(Popup(), "Load Failed!");
+            Keys("OK F4");
+            EXPECT_EQ(Popup(), "Load Failed!");
+            Keys("OK");
+            failingReads.reset();
+            Keys("F4"); // reads, and saves nothing yet
+            EXPECT_EQ(Page(), "CDlgDateTimeGeneral");
+        }
         const test::FailingWrites failingWrites("DateTime");
         Keys("Right F4");
         EXPECT_EQ(Popup(), SAVE_FAILED);

@@ -112,11 +112,17 @@ TEST_F(Provisioning, AFailedReadOrWriteKeepsThePageAndTheStoredServer)
     {
         const test::FailingReads failing("AutoProvision");
         Open("CDlgAutoProvision");
+        EXPECT_EQ(Popup(), "Load Failed!");
+        Keys("OK");
+        Type("http://new.example.com");
+        Keys("F4");
+        EXPECT_EQ(Popup(), "Load Failed!");
+        Keys("OK");
     }
-    Type("http://new.example.com");
-    Keys("F4");
-    EXPECT_EQ(Popup(), "Save Config Failed, Please Retry!");
-    Keys("OK Cancel");
+    EXPECT_EQ(sim::Store().Get("AutoProvision.Url"), "http://old.example.com");
+    Keys("F4"); // reads instead of saving
+    EXPECT_EQ(Rows().value(0), "1.URL=http://old.example.com");
+    Keys("Cancel");
 
     Open("CDlgAutoProvision");
     const test::FailingWrites failing("AutoProvision");

@@ -98,13 +98,12 @@ TEST_F(Backlight, AFailedReadOrWriteStoresNothingAndSaysSo)
     {
         const test::FailingReads failing("Backlight");
         Open("CDlgDisplayGeneral");
+        ExpectLoadToHaveFailed();
     }
-    const test::WriteCounter writes;
     EXPECT_FALSE(sim::TopPage()->IsStatusChanged());
-    Keys("F4");
-    EXPECT_EQ(Popup(), SAVE_FAILED);
-    Keys("OK Cancel");
-    EXPECT_EQ(writes.Count(), 0);
+    ExpectSaveToLoadWritingNothing();
+    EXPECT_EQ(Rows().value(0), "1.Backlight Active Level=8");
+    Keys("Cancel");
 
     Open("CDlgDisplayGeneral");
     const test::FailingWrites failing("Backlight");

@@ -140,10 +140,13 @@ TEST_F(Wallpaper, AFailedListReadOrWriteStoresNothing)
     {
         const test::FailingReads failing("Wallpaper");
         Open("CDlgDisplayWallpaper");
+        EXPECT_EQ(Popup(), "Load Failed!");
+        Keys("OK F4");
+        EXPECT_EQ(Popup(), "Load Failed!");
+        Keys("OK");
     }
-    Keys("F4");
-    EXPECT_EQ(Popup(), "Save Config Failed, Please Retry!");
-    Keys("OK Cancel");
+    EXPECT_EQ(Page(), "CDlgDisplayWallpaper");
+    Keys("Cancel");
 
     Open("CDlgDisplayWallpaper");
     const test::FailingWrites failing("Wallpaper");

@@ -144,9 +144,11 @@ TEST_F(Dsskey, AKeyThatWasNotReadIsNotWritten)
     {
         const test::FailingReads failing("LineKey");
         OpenKey(6);
+        EXPECT_EQ(Popup(), "Load Failed!");
+        Keys("OK");
     }
-    Keys("F4");
-    EXPECT_EQ(Popup(), SAVE_FAILED);
+    Keys("F4"); // offers no Save
+    EXPECT_EQ(Popup(), "");
     EXPECT_EQ(sim::Store().Get("LineKey7.Value"), "4357");
 }
 

@@ -254,13 +254,19 @@ TEST_F(Forwarding, AllLinesWritesNothingWhenDeclinedInvalidOrNeverLoaded)
     {
         const test::FailingReads failing("Account2.Forward");
         OpenBusyRuleOfSecondLine();
+        EXPECT_EQ(Popup(), "Load Failed!");
+        Keys("OK F1 OK"); // reads again instead
+        EXPECT_EQ(Popup(), "Load Failed!");
+        Keys("OK");
     }
+    EXPECT_EQ(Stored("Account1.Forward.Busy.Target"), "7");
+    Keys("F1 OK");
+    EXPECT_EQ(Popup(), "");
     Keys("Right F1 Cancel");
     EXPECT_EQ(Popup(), "");
     Keys("F1 OK");
     EXPECT_EQ(Popup(), "Forward to is invalid!");
-    Keys("Cancel 8 F1 OK");
-    EXPECT_EQ(Popup(), "Save Failed!");
+    Keys("Cancel");
     EXPECT_EQ(Stored("Account1.Forward.Busy.Target"), "7");
 }
 
@@ -297,9 +303,10 @@ TEST_F(Forwarding, AFailedReadNeverLeadsToStoredDefaults)
         {
             const test::FailingReads failing;
             Open(page);
+            ExpectLoadToHaveFailed();
         }
         Keys(keys);
-        ExpectSaveToFailWritingNothing();
+        ExpectSaveToLoadWritingNothing();
         EXPECT_EQ(Page(), page);
         Keys("Home");
     }

@@ -102,13 +102,10 @@ TEST_F(AnonymousCall, FailedReadsAndWritesStoreNothingAndSaySo)
     {
         const test::FailingReads failing("Account2.AnonymousCall");
         Open(SECOND_ACCOUNT);
+        ExpectLoadToHaveFailed();
     }
-    const test::WriteCounter writes;
     EXPECT_FALSE(sim::TopPage()->IsStatusChanged());
-    Keys("F4");
-    EXPECT_EQ(Popup(), SAVE_FAILED);
-    Keys("OK");
-    EXPECT_EQ(writes.Count(), 0);
+    ExpectSaveToLoadWritingNothing();
 
     Open(SECOND_ACCOUNT);
     const test::FailingWrites failing("Account2.AnonymousCall");

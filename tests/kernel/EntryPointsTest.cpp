@@ -39,7 +39,9 @@ TEST_F(EntryPoints, VoiceMailDialsAKnownNumberAndElseAsksForIt)
         test::Do([&] { result = SettingUI_VoiceMailCallOut(c.account); });
         failing.reset();
         EXPECT_EQ(result, 1) << c.account;
-        EXPECT_EQ(Popup(), "") << c.account;
+        EXPECT_EQ(Popup(), c.failingReads ? "Load Failed!" : "") << c.account;
+        if (c.failingReads)
+            Keys("OK");
         EXPECT_EQ(Page(), "CDlgSetVoiceMail") << c.account;
         EXPECT_EQ(Screen().window, "CDlgSubMenu") << c.account;
         if (!c.failingReads) {

@@ -78,11 +78,14 @@ TEST_F(AesKey, AFailedReadStoresNothing)
     {
         const test::FailingReads failing("AesKey");
         Open("CDlgSetAESKey");
+        EXPECT_EQ(Popup(), "Load Failed!");
+        Keys("OK");
     }
     const test::WriteCounter writes;
     Type("other");
-    Keys("F4");
-    EXPECT_EQ(Popup(), "Save Config Failed, Please Retry!");
+    Keys("F4"); // reads instead of saving
+    EXPECT_EQ(Popup(), "");
+    EXPECT_EQ(Page(), "CDlgSetAESKey");
     EXPECT_EQ(writes.Count(), 0);
     EXPECT_EQ(sim::Store().Get("AesKey.Common"), "key");
 }

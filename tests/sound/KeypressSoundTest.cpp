@@ -35,11 +35,14 @@ TEST_F(KeypressSound, AFailedReadOrWriteStoresNothing)
     {
         const test::FailingReads failing("Sound");
         Open("CDlgSoundGeneral");
+        EXPECT_EQ(Popup(), "Load Failed!");
+        Keys("OK");
     }
     const test::WriteCounter writes;
-    Keys("Left F4");
-    EXPECT_EQ(Popup(), "Save Config Failed, Please Retry!");
-    Keys("OK Cancel");
+    Keys("Left F4"); // reads instead of saving
+    EXPECT_EQ(Popup(), "");
+    EXPECT_EQ(Rows(), QStringList({"1.Keypress Sound=On"}));
+    Keys("Cancel");
     EXPECT_EQ(writes.Count(), 0);
 
     Open("CDlgSoundGeneral");

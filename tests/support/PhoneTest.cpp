@@ -128,6 +128,22 @@ void PhoneTest::ExpectSaveToFailWritingNothing()
     Keys("OK");
 }
 
+void PhoneTest::ExpectLoadToHaveFailed()
+{
+    EXPECT_EQ(Popup(), "Load Failed!");
+    Keys("OK");
+}
+
+void PhoneTest::ExpectSaveToLoadWritingNothing()
+{
+    const WriteCounter writes;
+    const QString page = Page();
+    Keys("F4");
+    EXPECT_EQ(Popup(), "");
+    EXPECT_EQ(Page(), page);
+    EXPECT_EQ(writes.Count(), 0);
+}
+
 QString PhoneTest::SelectedLabel()
 {
     for (const sim::ScreenRow& row : Screen().rows) {

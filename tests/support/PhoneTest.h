@@ -46,6 +46,11 @@ protected:
     // Presses Save on a page that must refuse it: the failure note shows, nothing is written and nothing counts as
     // changed. Closes the note.
     static void ExpectSaveToFailWritingNothing();
+    // The note with which a page opens whose values could not be read. Closes it.
+    static void ExpectLoadToHaveFailed();
+    // Presses Save on a page whose values were not read, once they can be: it reads them instead, writes nothing and
+    // stays.
+    static void ExpectSaveToLoadWritingNothing();
 
     static sim::Screen Screen() { return sim::ReadScreen(); }
     // Empty when there is none.

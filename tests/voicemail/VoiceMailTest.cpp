@@ -70,9 +70,16 @@ TEST_F(VoiceMail, AFailedReadOrWriteLosesNothing)
     {
         const test::FailingReads failing("Account5.VoiceMail");
         Open("CDlgSetVoiceMail");
+        EXPECT_EQ(Popup(), "Load Failed!");
+        Keys("OK");
     }
     EXPECT_TRUE(Rows().isEmpty());
-    ExpectSaveToFailWritingNothing();
+    {
+        const test::WriteCounter writes;
+        Keys("F4"); // reads instead of saving
+        EXPECT_EQ(Rows().value(0), "1.Account1 No.=*97");
+        EXPECT_EQ(writes.Count(), 0);
+    }
     Keys("Home");
 
     Open("CDlgSetVoiceMail");

@@ -79,9 +79,14 @@ QLineEdit* CDlgAccount::AddTextRow(PageRows& rows, const TextRow& row)
 
 bool CDlgAccount::LoadPageData()
 {
+    return ShowStored() || LoadFailed();
+}
+
+bool CDlgAccount::ShowStored()
+{
     for (const auto& [edit, inputMethod] : m_edits)
         qLineEditUtility::SetCurrentInputMethod(edit, inputMethod);
-    return CRecordPage::LoadPageData();
+    return LoadRecord();
 }
 
 void CDlgAccount::UpdateWnd()
@@ -89,7 +94,7 @@ void CDlgAccount::UpdateWnd()
     const bool typing =
         std::any_of(m_edits.begin(), m_edits.end(), [](const auto& edit) { return qIsPreedit(edit.first); });
     if (!typing && IsUntouched())
-        LoadPageData();
+        ShowStored();
     CRecordPage::UpdateWnd();
 }
 

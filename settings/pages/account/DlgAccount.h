@@ -33,6 +33,8 @@ private:
     };
 
     void InitData();
+    // Without a note when the account cannot be read, since a refresh of the screen is no load the user asked for.
+    bool ShowStored();
     QComboBox* AddSwitchRow(PageRows& rows, const char* label, const char* key, bool AccountDetailData::*member);
     QLineEdit* AddTextRow(PageRows& rows, const TextRow& row);
     bool ReadRecord(AccountDetailData& record) const override;

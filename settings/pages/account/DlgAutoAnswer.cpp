@@ -2,6 +2,7 @@
 
 #include "UICommon/UIKernel/LanguageHelper.h"
 #include "settings/pages/common/Notes.h"
+#include "settings/pages/common/PageLoad.h"
 #include "settings/pages/common/PageRows.h"
 
 #include <algorithm>
@@ -56,15 +57,18 @@ void CDlgAutoAnswer::InitData()
 
 bool CDlgAutoAnswer::LoadPageData()
 {
+    bool allRead = true;
     for (size_t index = 0; index < m_lines.size(); ++index) {
         Line& line = m_lines[index];
         if (const std::optional<bool> enabled = ReadLine(static_cast<int>(index))) {
             line.toggle->SetData(*enabled);
             line.shown = *enabled;
             line.read = true;
+        } else {
+            allRead = false;
         }
     }
-    return true;
+    return allRead || LoadFailed();
 }
 
 bool CDlgAutoAnswer::IsStatusChanged()
@@ -77,9 +81,12 @@ bool CDlgAutoAnswer::IsStatusChanged()
     return false;
 }
 
-// A line that fails to be written does not keep the others from being tried.
+// A line that fails to be written does not keep the others from being tried. A line that could not be read is written
+// only when the user has switched it; with no line read, nothing is.
 bool CDlgAutoAnswer::SavePageData()
 {
+    if (std::none_of(m_lines.begin(), m_lines.end(), [](const Line& line) { return line.read; }))
+        return LoadInsteadOfSaving(*this);
     const bool untouched = std::all_of(m_lines.begin(), m_lines.end(),
                                        [](const Line& line) { return line.toggle->GetData() == line.shown; });
     if (untouched)

@@ -57,12 +57,15 @@ bool CDlgDefaultAccount::IsStatusChanged()
     return chosen >= 0 && chosen != CAdvancedCallFeatureController::GetInstance()->GetDefaultAccountID();
 }
 
-// Without an account chosen nothing is stored. Without the accounts read that is a failure.
+// Without an account chosen nothing is stored. Without the accounts read, "No Account" is the choice: the controller
+// is asked to make it the default, which it refuses, and the page closes without a note, as "No Account" has said all.
 bool CDlgDefaultAccount::SavePageData()
 {
-    if (!m_bAccountsRead)
-        return SaveFailed();
+    auto* controller = CAdvancedCallFeatureController::GetInstance();
+    if (!m_bAccountsRead) {
+        static_cast<void>(controller->SetDefaultAccount(NO_ACCOUNT));
+        return true;
+    }
     const int chosen = ChosenAccountId();
-    return !IsStatusChanged() || CAdvancedCallFeatureController::GetInstance()->SetDefaultAccount(chosen) ||
-           SaveFailed();
+    return !IsStatusChanged() || controller->SetDefaultAccount(chosen) || SaveFailed();
 }

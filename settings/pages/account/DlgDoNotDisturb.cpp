@@ -21,7 +21,7 @@ void CDlgDoNotDisturb::InitData()
 
 bool CDlgDoNotDisturb::SavePageData()
 {
-    return WriteIfChanged() || SaveFailed(FAILURE_NOTE_MS);
+    return SaveIfChanged(FAILURE_NOTE_MS);
 }
 
 bool CDlgDoNotDisturb::ReadRecord(DndData& record) const

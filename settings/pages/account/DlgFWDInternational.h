@@ -10,7 +10,7 @@ class CDlgFWDInternational : public CRecordPage<FWDInternationalData>
 public:
     explicit CDlgFWDInternational(QWidget* parent);
 
-    bool SavePageData() override { return WriteIfChanged() || SaveFailed(); }
+    bool SavePageData() override { return SaveIfChanged(); }
 
 private:
     void InitData();

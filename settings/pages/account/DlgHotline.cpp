@@ -4,6 +4,7 @@
 #include "settings/pages/common/FieldText.h"
 #include "settings/pages/common/InputCheck.h"
 #include "settings/pages/common/Notes.h"
+#include "settings/pages/common/PageLoad.h"
 #include "settings/pages/common/PageRows.h"
 
 namespace {
@@ -33,7 +34,7 @@ bool CDlgHotline::LoadPageData()
     qLineEditUtility::SetCurrentInputMethod(m_pDelay, EDIT_NUMBER);
     AdvancedCallFeatureHotlineData stored;
     if (!NS_SETTING::CAdvancedCallFeatureController::GetInstance()->GetHotlineData(&stored))
-        return false;
+        return LoadFailed();
     SetCurrentPageData({QString::fromStdString(stored.number), QString::number(stored.delay)});
     GetCurrentPageData(m_snapshot); // what the edits could take of it
     m_bLoaded = true;
@@ -68,7 +69,7 @@ bool CDlgHotline::IsStatusChanged()
 bool CDlgHotline::SavePageData()
 {
     if (!m_bLoaded)
-        return SaveFailed();
+        return LoadInsteadOfSaving(*this);
     if (!IsStatusChanged())
         return true;
     AdvancedCallFeatureHotlineData record;

@@ -9,6 +9,7 @@
 #include "settings/pages/common/InputCheck.h"
 #include "settings/pages/common/InputMethods.h"
 #include "settings/pages/common/Notes.h"
+#include "settings/pages/common/PageLoad.h"
 #include "settings/pages/common/PageRows.h"
 
 #include <QKeyEvent>
@@ -46,10 +47,13 @@ void CDlgSetVoiceMail::SetVoiceMailNumberFocus(int index)
     m_pFrameList->SelectByIndex(index);
 }
 
+// The numbers were read when the page was built; when that failed, they are read again here.
 bool CDlgSetVoiceMail::LoadPageData()
 {
+    if (!m_bListRead && m_edits.empty())
+        InitData();
     setFocus(Qt::OtherFocusReason);
-    return true;
+    return m_bListRead || LoadFailed();
 }
 
 bool CDlgSetVoiceMail::IsStatusChanged()
@@ -69,7 +73,7 @@ bool CDlgSetVoiceMail::IsStatusChanged()
 bool CDlgSetVoiceMail::SavePageData()
 {
     if (!m_bListRead)
-        return SaveFailed();
+        return LoadInsteadOfSaving(*this);
     if (std::none_of(m_edits.begin(), m_edits.end(), IsFieldEdited))
         return true;
     VoiceMailConfigListData numbers;

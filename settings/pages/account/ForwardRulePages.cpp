@@ -54,7 +54,7 @@ void CForwardRulePage::AddRingTimesRow(PageRows& rows)
 
 bool CForwardRulePage::SavePageData()
 {
-    return WriteIfChanged() || SaveFailed(m_rule.failureNoteMs);
+    return SaveIfChanged(m_rule.failureNoteMs);
 }
 
 bool CForwardRulePage::IsInputDataValid(InputDataErrorInfo& info)
@@ -86,7 +86,9 @@ bool CForwardRulePage::OnAction(const QString& action)
 void CForwardRulePage::CopyToAllLines()
 {
     InputDataErrorInfo error;
-    if (!IsInputDataValid(error)) {
+    if (!HasRecord()) {
+        LoadInsteadOfSaving(*this);
+    } else if (!IsInputDataValid(error)) {
         SetErrorFocus(error.widget);
         ShowMessage(error.message);
     } else if (SavePageDataToAllLine()) {

@@ -22,3 +22,9 @@ bool SaveFailed(int ms)
     ShowNote("Save Config Failed, Please Retry!", ms);
     return false;
 }
+
+bool LoadFailed()
+{
+    ShowNote("Load Failed!");
+    return false;
+}

@@ -13,3 +13,6 @@ void ShowMessage(const QString& text, int ms = NO_TIMEOUT);
 bool Confirm(const QString& question);
 // Tells the user that nothing was saved. Always false, which is SavePageData()'s answer then.
 bool SaveFailed(int ms = NOTE_MS);
+// Tells the user that what the page shows is not what is stored, since it could not be read. Always false, which is
+// LoadPageData()'s answer then.
+bool LoadFailed();

@@ -6,6 +6,7 @@
 #include "platform/Widgets.h"
 #include "settings/pages/common/FieldText.h"
 #include "settings/pages/common/Notes.h"
+#include "settings/pages/common/PageLoad.h"
 
 #include <QComboBox>
 
@@ -20,16 +21,7 @@ class CRecordPage : public CDlgBaseSubPage
 public:
     using CDlgBaseSubPage::CDlgBaseSubPage;
 
-    bool LoadPageData() override
-    {
-        Record stored;
-        if (!ReadRecord(stored))
-            return false;
-        ShowRecord(stored);
-        m_loaded = stored;
-        m_bLoaded = true;
-        return true;
-    }
+    bool LoadPageData() override { return LoadRecord() || LoadFailed(); }
 
     bool IsStatusChanged() override
     {
@@ -38,7 +30,7 @@ public:
     }
 
     // Editors that were never filled hold blanks, which must not replace the stored record.
-    bool SavePageData() override { return WriteIfChanged() || SaveFailed(); }
+    bool SavePageData() override { return SaveIfChanged(); }
 
     // Overwrites the fields that the user has changed since the load, and leaves the others.
     bool GetPageData(Record* record) const
@@ -51,6 +43,18 @@ public:
     }
 
 protected:
+    // Without the note, for a page that words its failure its own way.
+    bool LoadRecord()
+    {
+        Record stored;
+        if (!ReadRecord(stored))
+            return false;
+        ShowRecord(stored);
+        m_loaded = stored;
+        m_bLoaded = true;
+        return true;
+    }
+
     virtual bool ReadRecord(Record& record) const = 0;
     virtual bool WriteRecord(const Record& record) = 0;
 
@@ -99,6 +103,14 @@ protected:
             field.show(record);
         for (const Field& field : m_fields)
             field.takeAsShown();
+    }
+
+    // A SavePageData() that leaves an unchanged record alone, and says so when the record could not be written.
+    bool SaveIfChanged(int failureNoteMs = NOTE_MS)
+    {
+        if (!m_bLoaded)
+            return LoadInsteadOfSaving(*this);
+        return WriteIfChanged() || SaveFailed(failureNoteMs);
     }
 
     void Bind(bool Record::*member, qCheckBox* toggle)

@@ -4,6 +4,7 @@
 #include "settings/pages/common/InputCheck.h"
 #include "settings/pages/common/InputMethods.h"
 #include "settings/pages/common/Notes.h"
+#include "settings/pages/common/PageLoad.h"
 #include "settings/pages/common/PageRows.h"
 #include "settings/pages/common/Softkeys.h"
 
@@ -56,7 +57,7 @@ bool CDlgAutoProvision::LoadPageData()
     qLineEditUtility::SetCurrentInputMethod(m_pEditPassword, EDIT_PASSWORD);
     AutoProvisionData stored;
     if (!Controller()->GetAutoProvisionData(&stored))
-        return false;
+        return LoadFailed();
     m_stored = stored;
     m_bLoaded = true;
     SetCurrentPageData(m_stored);
@@ -85,7 +86,7 @@ bool CDlgAutoProvision::IsInputDataValid(InputDataErrorInfo& info)
 bool CDlgAutoProvision::SavePageData()
 {
     if (!m_bLoaded)
-        return SaveFailed();
+        return LoadInsteadOfSaving(*this);
     if (!IsStatusChanged())
         return true;
     AutoProvisionData edited;

@@ -7,6 +7,7 @@
 #include "settings/pages/common/InputCheck.h"
 #include "settings/pages/common/InputMethods.h"
 #include "settings/pages/common/Notes.h"
+#include "settings/pages/common/PageLoad.h"
 #include "settings/pages/common/PageRows.h"
 #include "settings/pages/device/ClockNotice.h"
 
@@ -136,7 +137,7 @@ bool CDlgDateTimeGeneral::LoadPageData()
     qLineEditUtility::SetCurrentInputMethod(m_pEditServer2, EDIT_SERVER_NAME);
     DateTimeGeneralData stored;
     if (!Controller()->GetGeneralData(&stored))
-        return false;
+        return LoadFailed();
     const DateAndTimeType type = LayoutOf(stored.type);
     SelectChoice(m_pCmbType, type);
     RefreshByPageType(type);
@@ -225,8 +226,10 @@ bool CDlgDateTimeGeneral::IsStatusChanged()
 
 bool CDlgDateTimeGeneral::SavePageData()
 {
+    if (!m_bLoaded)
+        return LoadInsteadOfSaving(*this);
     DateTimeGeneralData stored;
-    if (!m_bLoaded || !Controller()->GetGeneralData(&stored))
+    if (!Controller()->GetGeneralData(&stored))
         return SaveFailed();
     if (!IsStatusChanged())
         return true; // Setting the clock again would take it back to the time shown at the load.

@@ -5,6 +5,7 @@
 #include "platform/EtlTrace.h"
 #include "platform/Log.h"
 #include "settings/pages/common/Notes.h"
+#include "settings/pages/common/PageLoad.h"
 #include "settings/pages/common/PageRows.h"
 #include "settings/pages/common/Softkeys.h"
 
@@ -118,7 +119,7 @@ bool CDlgDisplayWallpaper::LoadPageData()
 {
     WallPaperListData list;
     if (!NS_SETTING::CDisplayController::GetInstance()->GetWallpaperListData(&list))
-        return false;
+        return LoadFailed();
     m_bListRead = true;
     SetCurrentPageData(list);
     return true;
@@ -200,9 +201,10 @@ bool CDlgDisplayWallpaper::IsStatusChanged()
 bool CDlgDisplayWallpaper::SavePageData()
 {
     if (!m_bListRead)
-        return SaveFailed();
-    return !IsStatusChanged() ||
-           NS_SETTING::CDisplayController::GetInstance()->SetCurrentWallpaper(GetCurrentPicture()) || SaveFailed();
+        return LoadInsteadOfSaving(*this);
+    const std::string picture = GetCurrentPicture();
+    return !IsStatusChanged() || picture.empty() ||
+           NS_SETTING::CDisplayController::GetInstance()->SetCurrentWallpaper(picture) || SaveFailed();
 }
 
 bool CDlgDisplayWallpaper::GetSoftkeyData(std::vector<CSoftKeyBarData>& keys)

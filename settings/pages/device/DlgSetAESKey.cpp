@@ -48,7 +48,7 @@ bool CDlgSetAESKey::LoadPageData()
 // Keys that only gained or lost blanks at their ends are the same keys.
 bool CDlgSetAESKey::SavePageData()
 {
-    return WriteIfChanged() || SaveFailed();
+    return SaveIfChanged();
 }
 
 bool CDlgSetAESKey::IsInputDataValid(InputDataErrorInfo& info)

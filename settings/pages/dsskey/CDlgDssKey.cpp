@@ -9,7 +9,9 @@
 #include "settings/pages/common/FieldText.h"
 #include "settings/pages/common/InputCheck.h"
 #include "settings/pages/common/Notes.h"
+#include "settings/pages/common/PageLoad.h"
 #include "settings/pages/common/PageRows.h"
+#include "settings/pages/common/Softkeys.h"
 
 #include <QComboBox>
 
@@ -289,7 +291,7 @@ bool CDlgDssKey::LoadPageData()
     AddKeyEventData();
     LoadDirectories();
     if (!ReadKey())
-        return false;
+        return LoadFailed();
 
     m_bLoaded = true;
     m_DssKeyData.m_eType = static_cast<DssKeyType>(Select(m_pCmbBoxType, m_DssKeyData.m_eType));
@@ -379,6 +381,8 @@ bool CDlgDssKey::IsStatusChanged()
 // Of the formats that keys use only the DTMF one can refuse a text, so labels and extensions need no check.
 bool CDlgDssKey::IsInputDataValid(InputDataErrorInfo& info)
 {
+    if (!m_bLoaded)
+        return true; // nothing will be saved
     GetPageData(&m_eSaveData);
     // An untouched label stays as stored, and so does the part of it that follows the language.
     const bool storedLabel = !m_eSaveData.m_strLabel.empty() && m_eSaveData.m_strLabel == m_strStoredLabel;
@@ -402,10 +406,19 @@ bool CDlgDssKey::SavePageData()
 {
     app_log(LOG_SETTINGS, LEVEL_TRACE, "CDlgDssKey::m_eSaveData.m_eType is %d, m_eSaveData.m_eEventType is %d.\n\n",
             m_eSaveData.m_eType, m_eSaveData.m_eEventType);
+    if (!m_bLoaded)
+        return LoadInsteadOfSaving(*this);
     auto* controller = NS_SETTING::CDssKeyController::GetInstance();
-    return (m_bLoaded && (IsUntouched() ||
-                          controller->SetDssKeyDataByClickAction(m_eSaveData, m_strSubPageAction, m_iActionIndex))) ||
+    return IsUntouched() || controller->SetDssKeyDataByClickAction(m_eSaveData, m_strSubPageAction, m_iActionIndex) ||
            SaveFailed();
+}
+
+// A key that could not be read, such as one that the phone does not have, offers no Save.
+bool CDlgDssKey::GetSoftkeyData(std::vector<CSoftKeyBarData>& keys)
+{
+    if (!m_bLoaded && keys.size() > SOFTKEY_SAVE)
+        RemoveSoftkey(keys[SOFTKEY_SAVE]);
+    return true;
 }
 
 bool CDlgDssKey::IsUntouched()

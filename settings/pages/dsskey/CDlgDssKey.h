@@ -21,6 +21,7 @@ public:
     // Also gathers the record that SavePageData() writes.
     bool IsInputDataValid(InputDataErrorInfo& info) override;
     bool SavePageData() override;
+    bool GetSoftkeyData(std::vector<CSoftKeyBarData>& keys) override;
     bool OnAction(const QString& action) override;
     void OnMenuCallback(void* data) override;
 

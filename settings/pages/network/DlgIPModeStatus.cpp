@@ -1,6 +1,7 @@
 #include "settings/pages/network/DlgIPModeStatus.h"
 
 #include "UICommon/UIKernel/LanguageHelper.h"
+#include "settings/pages/common/Notes.h"
 
 CDlgIPModeStatus::CDlgIPModeStatus(QWidget* parent) : CStatusPage(parent)
 {
@@ -34,7 +35,7 @@ bool CDlgIPModeStatus::LoadPageData()
 {
     PhoneNetworkStatusData status;
     if (!ReadStatus(status))
-        return false;
+        return LoadFailed();
     m_pWanType->setText(NameOf(status.wanType, {{"DHCP", WAN_DHCP}, {"PPPoE", WAN_PPPOE}, {"Static", WAN_STATIC}}));
     ShowText(m_pAddress, status.address);
     ShowText(m_pMask, HasMask(status) ? status.mask : std::string());

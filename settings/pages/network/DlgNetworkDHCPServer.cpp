@@ -21,9 +21,10 @@ void CDlgNetworkDHCPServer::InitData()
     rows.Show();
 }
 
+// Fields that were never loaded are not checked, since their Save only loads them.
 bool CDlgNetworkDHCPServer::IsInputDataValid(InputDataErrorInfo& info)
 {
-    return !m_pStatus->currentData().toBool() ||
+    return !HasRecord() || !m_pStatus->currentData().toBool() ||
            CheckFields(info, {{m_pStart, EDIT_IPV4, "Invalid DHCP Start IP Address!"},
                               {m_pEnd, EDIT_IPV4, "Invalid DHCP End IP Address!"}});
 }

@@ -52,6 +52,8 @@ bool CDlgNetworkPCPort::IsInputDataValid(InputDataErrorInfo& info)
 
 bool CDlgNetworkPCPort::SavePageData()
 {
+    if (!HasRecord())
+        return LoadInsteadOfSaving(*this);
     const int mode = ChosenMode();
     const bool switching = mode != m_iStoredMode;
     NetworkRouterData stored;

@@ -17,6 +17,8 @@ void CDlgNetworkRouter::InitData()
 
 bool CDlgNetworkRouter::SavePageData()
 {
+    if (!HasRecord())
+        return LoadInsteadOfSaving(*this);
     NetworkRouterData stored;
     if (!ReadForComparison(stored))
         return false;

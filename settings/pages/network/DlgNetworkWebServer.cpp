@@ -16,10 +16,11 @@ void CDlgNetworkWebServer::InitData()
     rows.Show();
 }
 
+// Fields that were never loaded are not checked, since their Save only loads them.
 bool CDlgNetworkWebServer::IsInputDataValid(InputDataErrorInfo& info)
 {
-    return CheckFields(info, {{m_pHttpPort, EDIT_PORT, "Http port should be 1-65535!"},
-                              {m_pHttpsPort, EDIT_PORT, "Https port should be 1-65535!"}});
+    return !HasRecord() || CheckFields(info, {{m_pHttpPort, EDIT_PORT, "Http port should be 1-65535!"},
+                                              {m_pHttpsPort, EDIT_PORT, "Https port should be 1-65535!"}});
 }
 
 bool CDlgNetworkWebServer::ReadRecord(NetworkWebServerData& record) const

@@ -47,8 +47,11 @@ void CDlgNetwork_VLAN::BeforeSetSubPage(void* data)
         m_iPort = *static_cast<const int*>(data);
 }
 
+// Fields that were never loaded are not checked, since their Save only loads them.
 bool CDlgNetwork_VLAN::IsInputDataValid(InputDataErrorInfo& info)
 {
+    if (!HasRecord())
+        return true;
     if (!CheckFields(info, {{m_pVid, EDIT_NUMBER, "VID nubmer is invalid!"},
                             {m_pPriority, EDIT_NUMBER, "Priority is invalid!"}}))
         return false;
@@ -59,6 +62,8 @@ bool CDlgNetwork_VLAN::IsInputDataValid(InputDataErrorInfo& info)
 
 bool CDlgNetwork_VLAN::SavePageData()
 {
+    if (!HasRecord())
+        return LoadInsteadOfSaving(*this);
     PortVlan stored;
     if (!ReadStored(stored))
         return SaveFailed();

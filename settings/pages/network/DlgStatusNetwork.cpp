@@ -3,6 +3,7 @@
 #include "UICommon/UIKernel/LanguageHelper.h"
 #include "platform/Status.h"
 #include "platform/WindowStack.h"
+#include "settings/pages/common/Notes.h"
 
 CDlgStatusNetwork::CDlgStatusNetwork(QWidget* parent) : CStatusPage(parent)
 {
@@ -24,7 +25,7 @@ bool CDlgStatusNetwork::LoadPageData()
 {
     PhoneNetworkStatusData status;
     if (!NS_SETTING::CStatusController::GetInstance()->GetPhoneNetworkStatus(&status))
-        return false;
+        return LoadFailed();
     m_pIPMode->setText(NameOf(NS_SETTING::CNetworkController::GetInstance()->GetWanIPMode(),
                               {{"IPV4", IP_MODE_IPV4}, {"IPV6", IP_MODE_IPV6}, {"IPv4 & IPv6", IP_MODE_BOTH}}));
     m_pMac->setText(QString::fromUtf8(netGetMACText('-', 0)));

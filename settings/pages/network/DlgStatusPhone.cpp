@@ -5,6 +5,7 @@
 #include "platform/EtlCharacters.h"
 #include "platform/Log.h"
 #include "platform/Status.h"
+#include "settings/pages/common/Notes.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ bool CDlgStatusPhone::LoadPageData()
 {
     PhoneStatusData status;
     if (!NS_SETTING::CStatusController::GetInstance()->GetPhoneStatusData(&status))
-        return false;
+        return LoadFailed();
     ShowText(m_pModel, status.model);
     ShowText(m_pHardware, status.hardware);
     ShowText(m_pFirmware, status.firmware);

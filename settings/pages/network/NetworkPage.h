@@ -38,6 +38,8 @@ public:
 
     bool SavePageData() override
     {
+        if (!this->HasRecord())
+            return LoadInsteadOfSaving(*this);
         Record record;
         return ReadStored(record) ? SaveOver(record) : SaveFailed(m_iNoteMs);
     }

@@ -28,7 +28,7 @@ bool CRouterRecordPage::LoadPageData()
         for (QLineEdit* edit : m_addresses)
             qSetCurrentIME(edit, m_pszLoadInputMethod);
     }
-    if (CNetworkPage::LoadPageData())
+    if (LoadRecord())
         return true;
     ShowNote("Load Config Data Failed!", m_iNoteMs);
     return false;
@@ -45,11 +45,13 @@ bool CRouterRecordPage::ReadForComparison(NetworkRouterData& stored) const
 bool CRouterRecordPage::IsStatusChanged()
 {
     NetworkRouterData stored;
-    return ReadForComparison(stored) && IsChanged(stored);
+    return HasRecord() && ReadForComparison(stored) && IsChanged(stored);
 }
 
 bool CRouterRecordPage::SavePageData()
 {
+    if (!HasRecord())
+        return LoadInsteadOfSaving(*this);
     NetworkRouterData stored;
     return ReadForComparison(stored) && SaveOver(stored);
 }
@@ -71,10 +73,11 @@ QWidgetPair& CRouterForm::AddRouterRows(PageRows& rows, const char* editAction) 
     return rows.AddLink(TranslateText("DHCP Server"), m_pDhcpState);
 }
 
+// Fields that were never loaded are not checked, since their Save only loads them.
 bool CRouterForm::IsInputDataValid(InputDataErrorInfo& info)
 {
-    return CheckFields(
-        info, {{m_pAddress, EDIT_IPV4, "Invalid IP Address!"}, {m_pMask, EDIT_IPV4_MASK, "Invalid Subnet Mask!"}});
+    return !HasRecord() || CheckFields(info, {{m_pAddress, EDIT_IPV4, "Invalid IP Address!"},
+                                              {m_pMask, EDIT_IPV4_MASK, "Invalid Subnet Mask!"}});
 }
 
 bool CRouterForm::OnAction(const QString& action)
