@@ -53,6 +53,11 @@ TEST_F(SettingKeysTest, TakesTheKeysOfTheDefaultsAndOfTheirFamiliesWithValuesOfT
         {"Account1.Active", "", "takes a whole number"},
         {"Sim.ReplyDelay", "1.5", "takes a whole number"},
         {"Sim.Account1.State", "soon", "takes a whole number"},
+        {"Sim.ExpansionModules", "0", ""},
+        {"Sim.ExpansionModules", "6", ""},
+        {"Sim.ExpansionModules", "7", "Sim.ExpansionModules takes a number from 0 to 6, not 7"},
+        {"Sim.ExpansionModules", "99", "from 0 to 6"},
+        {"Sim.ExpansionModules", "-1", "from 0 to 6"},
     };
     const sim::SettingKeys& keys = sim::Store().Keys();
     for (const SettingCase& setting : cases) {
