@@ -1,8 +1,10 @@
 #include "bench/Floors.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
@@ -88,4 +90,91 @@ std::unique_ptr<QWidget> bench::ShowBareCopy(QWidget* window, const std::vector<
     }
     page->show();
     return page;
+}
+
+class bench::BareList::Impl : public QObject
+{
+public:
+    Impl(QWidget* window, const ListCopy& copy, FloorStyle style) : m_copy(copy), m_list(new QListWidget(window))
+    {
+        SetFloorStyle(m_list, style);
+        m_list->setGeometry(copy.geometry);
+        m_list->setFrameShape(QFrame::NoFrame);
+        m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        for (const ListCopy::Row& row : copy.rows) {
+            auto* item = new QListWidgetItem(m_list);
+            item->setSizeHint(row.geometry.size());
+            auto* cell = new QWidget;
+            SetFloorStyle(cell, style);
+            for (const WidgetCopy& widgetCopy : row.widgets) {
+                QWidget* widget = Create(widgetCopy, cell);
+                SetFloorStyle(widget, style);
+                widget->setFont(widgetCopy.font);
+                widget->setGeometry(widgetCopy.geometry);
+                widget->setFocusPolicy(Qt::NoFocus);
+            }
+            m_list->setItemWidget(item, cell);
+        }
+        for (const QRect& geometry : copy.softkeys) {
+            auto* button = new QPushButton(window);
+            SetFloorStyle(button, style);
+            button->setFont(copy.softkeyFont);
+            button->setGeometry(geometry);
+            button->setFocusPolicy(Qt::NoFocus);
+            m_softkeys.push_back(button);
+        }
+        connect(m_list, &QListWidget::currentRowChanged, this, &Impl::Retitle);
+        m_list->installEventFilter(this);
+        m_list->setCurrentRow(0);
+        m_list->show();
+        for (QPushButton* button : m_softkeys)
+            button->show();
+        m_list->setFocus();
+    }
+    ~Impl() override
+    {
+        qDeleteAll(m_softkeys);
+        delete m_list;
+    }
+
+    QListWidget* List() const { return m_list; }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Down ||
+            m_list->currentRow() != m_list->count() - 1)
+            return false;
+        m_list->setCurrentRow(0);
+        return true;
+    }
+
+private:
+    void Retitle(int row)
+    {
+        if (row < 0)
+            return;
+        const QStringList& titles = m_copy.rows[row].softkeys;
+        for (size_t position = 0; position < m_softkeys.size(); ++position) {
+            const QString title = titles.value(static_cast<int>(position));
+            m_softkeys[position]->setText(title);
+            m_softkeys[position]->setVisible(!title.isEmpty());
+        }
+    }
+
+    ListCopy m_copy;
+    QListWidget* m_list;
+    std::vector<QPushButton*> m_softkeys;
+};
+
+bench::BareList::BareList(QWidget* window, const ListCopy& copy, FloorStyle style)
+    : m_impl(std::make_unique<Impl>(window, copy, style))
+{}
+
+bench::BareList::~BareList() = default;
+
+QWidget* bench::BareList::FocusWidget() const
+{
+    return m_impl->List();
 }

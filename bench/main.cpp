@@ -6,6 +6,8 @@
 #include "bench/Floors.h"
 #include "bench/Processes.h"
 #include "platform/FileSystem.h"
+#include "platform/SoftKeyBar.h"
+#include "platform/SubPage.h"
 #include "platform/WindowStack.h"
 #include "settings/frame/MainWnd.h"
 #include "settings/frame/MsgBox.h"
@@ -15,7 +17,9 @@
 #include "simulator/shell/Input.h"
 #include "simulator/shell/MenuCatalog.h"
 #include "simulator/shell/Opening.h"
+#include "simulator/shell/Screen.h"
 #include "simulator/shell/Shell.h"
+#include "simulator/shell/WindowStack.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,6 +27,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -45,6 +50,7 @@ constexpr int LANGUAGE_PAIRS = 2000;
 constexpr int LANGUAGE_FACTOR = 10;
 constexpr int KEY_PRESSES_PER_FIELD = 20;
 constexpr QPoint FIELD_POSITION(480, 180);
+constexpr int SOFTKEY_POINTS = 16; // as the phone's softkeys draw their titles
 constexpr double MEGABYTE = 1024.0 * 1024.0;
 
 std::map<std::string, double> g_seconds; // per iteration, by benchmark name
@@ -240,6 +246,62 @@ void PhoneKeyPress(benchmark::State& state, int key)
     ToIdle();
 }
 
+// The rows of the call waiting page as the phone shows them, with the softkeys of each, which the bare list copies.
+bench::ListCopy CallWaitingList()
+{
+    ActivatePhone();
+    sim::OpenTarget("CDlgCallWaiting");
+    Settle();
+    const CFrameList* list = sim::TopPage()->GetFrameList();
+    const sim::Screen screen = sim::ReadScreen();
+    bench::ListCopy copy;
+    copy.geometry = QRect(list->mapTo(Screen(), QPoint()), list->size());
+    for (size_t index = 0; index < list->GetItems().size(); ++index) {
+        const CListItem* item = list->GetItems()[index];
+        const sim::ScreenRow& shown = screen.rows.at(index);
+        bench::ListCopy::Row row{QRect(item->mapTo(list, QPoint()), item->size()), {}, sim::ReadScreen().softkeys};
+        for (const QWidget* widget : item->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!widget->isVisible())
+                continue;
+            // A switch, which is no Qt widget of its own, is copied as a button with its state for a title.
+            const bench::WidgetCopy::Kind kind = qobject_cast<const QLabel*>(widget)      ? bench::WidgetCopy::LABEL
+                                                 : qobject_cast<const QLineEdit*>(widget) ? bench::WidgetCopy::EDIT
+                                                                                          : bench::WidgetCopy::BUTTON;
+            const QString text = kind == bench::WidgetCopy::LABEL ? shown.label : shown.value;
+            row.widgets.push_back({kind, text, widget->geometry(), widget->font()});
+        }
+        copy.rows.push_back(row);
+        Press(Qt::Key_Down);
+        Settle();
+    }
+    for (const qSoftButton* button : Screen()->findChildren<qSoftButton*>())
+        copy.softkeys.push_back(QRect(button->mapTo(Screen(), QPoint()), button->size()));
+    std::sort(copy.softkeys.begin(), copy.softkeys.end(),
+              [](const QRect& one, const QRect& other) { return one.x() < other.x(); });
+    copy.softkeyFont = Screen()->font();
+    copy.softkeyFont.setPointSize(SOFTKEY_POINTS);
+    ToIdle();
+    return copy;
+}
+
+// A bare list of the call waiting page's rows, moved down through its window as the phone's is.
+void BareListMove(benchmark::State& state, const bench::ListCopy& copy, bench::FloorStyle style)
+{
+    const std::unique_ptr<QWidget> window = bench::BareWindow(style);
+    const bench::BareList list(window.get(), copy, style);
+    window->activateWindow();
+    Settle();
+    if (!list.FocusWidget()->hasFocus())
+        qFatal("The bare list has no focus");
+    for (auto _ : state) {
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, Qt::Key_Down, Qt::NoModifier);
+            QApplication::sendEvent(window->windowHandle(), &event);
+        }
+        PaintChanges();
+    }
+}
+
 // A line edit of the same size and font as the on code's, given the key as the phone is: through its window.
 void BareLineEditKeyPress(benchmark::State& state, const bench::WidgetCopy& copy, bench::FloorStyle style)
 {
@@ -350,10 +412,10 @@ std::vector<char*> WithDefaultRepetitions(int argc, char** argv)
     return arguments;
 }
 
-// Registers the timed figures, over the slowest page, its bare copy, the on code's edit and two language files of
-// different sizes.
+// Registers the timed figures, over the slowest page, its bare copy, the on code's edit, the call waiting page's rows
+// and two language files of different sizes.
 void RegisterBenchmarks(const std::string& slowest, const std::vector<bench::WidgetCopy>& copies,
-                        const bench::WidgetCopy& onCode)
+                        const bench::WidgetCopy& onCode, const bench::ListCopy& rows)
 {
     const QString small = "/config/language/lang-Small.txt";
     const QString large = "/config/language/lang-Large.txt";
@@ -378,6 +440,9 @@ void RegisterBenchmarks(const std::string& slowest, const std::vector<bench::Wid
         benchmark::RegisterBenchmark("key/bare line edit", BareLineEditKeyPress, onCode, bench::FloorStyle::QT));
     microseconds(benchmark::RegisterBenchmark("key/bare line edit, phone's style", BareLineEditKeyPress, onCode,
                                               bench::FloorStyle::PHONE));
+    microseconds(
+        benchmark::RegisterBenchmark("key/bare list, phone's style", BareListMove, rows, bench::FloorStyle::PHONE));
+    microseconds(benchmark::RegisterBenchmark("key/bare list", BareListMove, rows, bench::FloorStyle::QT));
     microseconds(benchmark::RegisterBenchmark("language/pairs", LoadLanguage, small));
     microseconds(benchmark::RegisterBenchmark("language/10 x the pairs", LoadLanguage, large));
 }
@@ -408,8 +473,9 @@ int main(int argc, char** argv)
     const std::vector<bench::WidgetCopy> copies = bench::CopyWidgets(*Screen());
     ToIdle();
     const bench::WidgetCopy onCode = OnCodeEdit();
+    const bench::ListCopy rows = CallWaitingList();
 
-    RegisterBenchmarks(slowest, copies, onCode);
+    RegisterBenchmarks(slowest, copies, onCode, rows);
     CollectingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
@@ -436,8 +502,8 @@ int main(int argc, char** argv)
          g_seconds["page/bare copy, phone's style"] * 1e3, "ms", 0},
         {"key press to painted character", digitMs, editMs, "ms", 2},
         {"  the same, against a line edit in the phone's style", digitMs, phoneStyleEditMs, "ms", 0},
-        {"key press to moved selection", moveMs, editMs, "ms", 2},
-        {"  the same, against a line edit in the phone's style", moveMs, phoneStyleEditMs, "ms", 0},
+        {"key press to moved selection", moveMs, g_seconds["key/bare list, phone's style"] * 1e3, "ms", 2},
+        {"  the same, against a list in Qt's style", moveMs, g_seconds["key/bare list"] * 1e3, "ms", 0},
         {"start to painted idle screen", phone.seconds * 1e3, bare.seconds * 1e3, "ms", 3},
         {"peak memory after opening every page", everyPage.peakBytes / MEGABYTE, bare.peakBytes / MEGABYTE, "MB", 15,
          true},

@@ -40,7 +40,7 @@ Script commands:
   open TARGET            an action such as OpenSubPage(account_1), or a page's class name
   key NAME...            presses and releases keys, named as above
   tap X Y                touches the screen
-  text STRING            replaces the focused field's text
+  text STRING            replaces the focused field's text with the rest of the line
   wait MS                lets time pass
   post ID WPARAM LPARAM  puts a message on the queue
   dump                   prints what the screen shows as one line of JSON

@@ -80,6 +80,8 @@ public:
     // A locked inactivity timer stays stopped from its next start on.
     void SetTimerLock(bool lock) { m_bTimerLock = lock; }
     void SetCheckTimerActive(bool active);
+    // Restarts the inactivity timer as the top window allows: every key release and touch does so, one in a box too.
+    void OnUserActivity();
     void PreReturnToIdle() override;
     void ReturnToIdle();
 

@@ -61,6 +61,8 @@ bool CMainWnd::eventFilter(QObject* target, QEvent* event)
         return false;
 
     if (CDlgBasePopupBox* box = MsgBox_GetTopPopupBox()) {
+        if (event->type() == QEvent::MouseButtonPress)
+            OnUserActivity();
         if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)
             return box->eventFilter(target, event);
         if ((box->GetType() == POPUPBOX_PASSWORD || box->GetType() == POPUPBOX_UNLOCK) && IsEditField(target))

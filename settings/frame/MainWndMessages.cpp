@@ -95,6 +95,12 @@ void CMainWnd::SetCheckTimerActive(bool active)
         m_pCheckTimer->stop();
 }
 
+void CMainWnd::OnUserActivity()
+{
+    if (CBaseDialog* top = UIManager_GetTopWindow())
+        RestartCheckTimer(top);
+}
+
 void CMainWnd::RestartCheckTimer(CBaseDialog* window)
 {
     SetCheckTimerActive(window->GetWindowType() == WT_FULL_SCREEN_TIMED || !window->IsRejectReturnToIdle(false));

@@ -100,7 +100,11 @@ CPopupBoxManager::~CPopupBoxManager()
 bool CPopupBoxManager::MessageBoxHookCallbackFun(int key, bool pressed)
 {
     CDlgBasePopupBox* box = GetPopupBoxManagerInstance()->GetTopPopupBox();
-    return box && box->OnKeyHook(key, pressed);
+    if (!box)
+        return false;
+    if (!pressed)
+        GetMainWndInstance()->OnUserActivity();
+    return box->OnKeyHook(key, pressed);
 }
 
 POPUPBOX_RESULT CPopupBoxManager::GetMessageBox(const QString& text, POPUPBOX_TYPE type, int timeMs,

@@ -2,6 +2,7 @@
 
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
+#include "simulator/services/Dsskey.h"
 #include "simulator/services/Faults.h"
 #include "simulator/services/Record.h"
 #include "simulator/services/Reset.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr char WALLPAPER_KEY[] = "Wallpaper";
 constexpr char CONTRAST_KEY[] = "Contrast.Level";
 constexpr char EXPANSION_MODULES_KEY[] = "Sim.ExpansionModules";
-constexpr int MAX_EXPANSION_MODULES = 6;
 constexpr int BRIGHTEST = 10;
 
 // System wallpapers first, then the user's own.
@@ -111,7 +111,8 @@ bool NS_SETTING::CContrastController::SetCurrentContrastLevel(int level)
 
 int dsskey_GetEXPNum()
 {
-    return std::clamp(sim::Store().GetInt(EXPANSION_MODULES_KEY), 0, MAX_EXPANSION_MODULES);
+    // A settings file edited by hand may still hold more than the phone can take.
+    return std::clamp(sim::Store().GetInt(EXPANSION_MODULES_KEY), 0, sim::MODULE_COUNT);
 }
 
 void backlight_SetBacklightLevel(int level)

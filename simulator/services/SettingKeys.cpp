@@ -52,6 +52,18 @@ const std::set<std::string, std::less<>> DIGIT_TEXTS = {
 // Numbers whose default is empty, which stands for none.
 const std::set<std::string, std::less<>> EMPTY_NUMBERS = {"Sim.Account#.State"};
 
+// Numbers that count something the phone has only so many of.
+struct Range
+{
+    std::string_view family;
+    int lowest;
+    int highest;
+};
+
+constexpr Range RANGES[] = {
+    {"Sim.ExpansionModules", 0, MODULE_COUNT},
+};
+
 struct Family
 {
     std::string name; // with # for each number
@@ -128,6 +140,12 @@ std::string SettingKeys::Check(const std::string& key, const std::string& value)
     const bool number = ParseInt(value).has_value() || (known->second == Kind::NUMBER_OR_EMPTY && value.empty());
     if (known->second != Kind::TEXT && !number)
         return key + " takes a whole number, not \"" + value + '"';
+    for (const Range& range : RANGES) {
+        const std::optional<int> parsed = ParseInt(value);
+        if (range.family == family.name && parsed && (*parsed < range.lowest || *parsed > range.highest))
+            return key + " takes a number from " + std::to_string(range.lowest) + " to " +
+                   std::to_string(range.highest) + ", not " + value;
+    }
     return {};
 }
 

@@ -9,6 +9,7 @@
 #include "simulator/services/KeyGuard.h"
 #include "simulator/shell/Focus.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -214,11 +215,11 @@ void sim::SendTouch(const QPoint& position, bool pressed)
 bool sim::TypeText(const QString& text)
 {
     auto* edit = qobject_cast<QLineEdit*>(KeyTarget());
-    if (!edit)
+    QAccessibleInterface* field = edit ? QAccessible::queryAccessibleInterface(edit) : nullptr;
+    if (!field)
         return false;
-    qReturnEdit(edit);
-    edit->selectAll();
-    edit->insert(text);
+    qReturnEdit(edit); // A pending character would otherwise land in the new text.
+    field->setText(QAccessible::Value, text);
     return true;
 }
 

@@ -19,7 +19,9 @@ QString KeyNames();
 void SendKey(int key, bool pressed);
 void SendTouch(const QPoint& position, bool pressed);
 
-// Replaces the text of the focused field as typing would. False when no field has the focus.
+// Replaces the text of the focused field with the given one, as an assistive tool does through the field's accessible
+// interface: nothing is typed, so the input method neither adds to it nor re-cases it. False when no field has the
+// focus.
 bool TypeText(const QString& text);
 
 } // namespace sim

@@ -66,7 +66,9 @@ TEST_F(HotelingLogin, OnlyTheUntouchedPlaceholderSendsNoPassword)
     EXPECT_EQ(Screen().window, LOGIN_WINDOW) << "an agent who was signed in already stays";
 
     Keys("Down");
-    Type("******");
+    Type("*****");
+    Keys("* *"); // the sixth, typed
+    test::Wait(1200);
     Keys("OK");
     EXPECT_EQ(Sent().password, "******");
 }

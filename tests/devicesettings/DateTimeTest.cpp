@@ -27,9 +27,12 @@ protected:
         Open("CDlgDateTimeGeneral");
         for (const auto& [label, fields] : {std::pair("Date", date), std::pair("Time", time)}) {
             Select(label);
+            // The keypad fills a field and passes the focus on once it is full.
             for (const QString& field : fields) {
-                Type(field);
-                Keys("Right");
+                if (field.isEmpty())
+                    Type(field);
+                else
+                    Keys(field.split("", Qt::SkipEmptyParts).join(' '));
             }
         }
     }
@@ -62,15 +65,7 @@ TEST_F(DateTime, ReachedByKeysTheManualClockIsSetAsAnOffsetThatOutlivesARestart)
     EXPECT_EQ(Rows().value(0), "1.Type=SNTP");
     Keys("Right");
     ASSERT_EQ(Rows().size(), 3);
-    Keys("Down");
-    Type("02");
-    Keys("Right");
-    Type("29");
-    Keys("Right");
-    Type("2028");
-    Keys("Down");
-    Type("23");
-    Keys("Right 5 9 Right 0 0"); // A full field passes the focus on, and the keypad fills the next.
+    Keys("Down 0 2 2 9 2 0 2 8 Down 2 3 5 9 0 0"); // A full field passes the focus on, and the keypad fills the next.
     EXPECT_EQ(Rows().mid(1), QStringList({"2.Date=02/29/2028", "3.Time=23:59:00"}));
     Keys("F4");
     EXPECT_EQ(Page(), "");

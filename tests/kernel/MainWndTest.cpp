@@ -18,7 +18,10 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QTimer>
 #include <QWidget>
+
+#include <functional>
 
 #include <memory>
 
@@ -168,6 +171,39 @@ TEST_F(MainWnd, AWindowCanRefuseTheInactivityTimer)
     EXPECT_FALSE(TimerRuns());
     Show(WT_FULL_SCREEN_TIMED, WF_REJECT_RETURN_TO_IDLE);
     EXPECT_TRUE(TimerRuns());
+}
+
+// The user working in a box is as active as anywhere else: the page under it and its unsaved changes stay.
+TEST_F(MainWnd, KeysAndTouchesInABoxRestartTheInactivityTimer)
+{
+    const struct
+    {
+        const char* box;
+        std::function<void()> open;
+    } boxes[] = {
+        {"choice", [] { Keys("OK"); }},
+        {"message", [] { test::Do([] { MsgBox_PopupMessageBox("Go?", POPUPBOX_CONFIRM, NO_TIMEOUT); }); }},
+        {"wait", [] { test::Do([] { MsgBox_PopupMessageBox("Loading", POPUPBOX_WAIT, NO_TIMEOUT); }); }},
+    };
+    Open("CDlgDateTimeGeneral");
+    QTimer* timer = GetMainWndInstance()->findChild<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+    for (const auto& [box, open] : boxes) {
+        open();
+        const CDlgBasePopupBox* shown = MsgBox_GetTopPopupBox();
+        ASSERT_TRUE(shown) << box;
+        const QPoint inside = shown->mapTo(GetMainWndInstance(), QPoint(8, 8));
+        for (const char* input : {"key", "touch"}) {
+            timer->stop();
+            if (*input == 'k')
+                Keys("Down");
+            else
+                Tap(inside.x(), inside.y());
+            EXPECT_TRUE(TimerRuns()) << input << " in the " << box << " box";
+            EXPECT_EQ(MsgBox_GetTopPopupBox(), shown) << input << " in the " << box << " box";
+        }
+        test::Do([] { MsgBox_RemoveAllPopupBox(POPUPBOX_NONE); });
+        EXPECT_EQ(Page(), "CDlgDateTimeGeneral");
+    }
 }
 
 TEST_F(MainWnd, ALockedKeypadAsksForThePin)

@@ -1,5 +1,11 @@
 #include "platform/Config.h"
+#include "platform/FileSystem.h"
 #include "tests/support/Services.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <map>
 
 namespace {
 
@@ -47,6 +53,11 @@ TEST_F(SettingKeysTest, TakesTheKeysOfTheDefaultsAndOfTheirFamiliesWithValuesOfT
         {"Account1.Active", "", "takes a whole number"},
         {"Sim.ReplyDelay", "1.5", "takes a whole number"},
         {"Sim.Account1.State", "soon", "takes a whole number"},
+        {"Sim.ExpansionModules", "0", ""},
+        {"Sim.ExpansionModules", "6", ""},
+        {"Sim.ExpansionModules", "7", "Sim.ExpansionModules takes a number from 0 to 6, not 7"},
+        {"Sim.ExpansionModules", "99", "from 0 to 6"},
+        {"Sim.ExpansionModules", "-1", "from 0 to 6"},
     };
     const sim::SettingKeys& keys = sim::Store().Keys();
     for (const SettingCase& setting : cases) {
@@ -55,6 +66,28 @@ TEST_F(SettingKeysTest, TakesTheKeysOfTheDefaultsAndOfTheirFamiliesWithValuesOfT
             EXPECT_EQ(problem, "") << setting.key << '=' << setting.value;
         else
             EXPECT_NE(problem.find(setting.problem), std::string::npos) << setting.key << " gives: " << problem;
+    }
+}
+
+// A key given twice leaves the reader to guess which value is in use: within a file the last wins, across files the
+// first read.
+TEST_F(SettingKeysTest, TheDefaultsGiveEachKeyOnce)
+{
+    std::map<QString, QString> files; // by key, the file that gives it
+    const QDir folder(MapPhonePath("/phone/factory/defaults"));
+    const QStringList names = folder.entryList({"*.ini"}, QDir::Files);
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString& name : names) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            if (line.trimmed().isEmpty() || line.startsWith('#'))
+                continue;
+            const QString key = QString::fromUtf8(line.left(line.indexOf('=')));
+            const auto [first, added] = files.emplace(key, name);
+            EXPECT_TRUE(added) << key.toStdString() << " in " << name.toStdString() << " and "
+                               << first->second.toStdString();
+        }
     }
 }
 

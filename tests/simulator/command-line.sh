@@ -65,7 +65,10 @@ expect 0 '' '' --script - --set 'Sim.FailReads=CallWaiting,Account2.' --set Sim.
 expect 0 '' '' --script - --set Sim.FailReads= --set Sim.Bluetooth.Adapter=1 --set Sim.ReplyFailure=0
 for bad in 'Foo.Bar=1:there is no key "Foo.Bar"' 'Account1.Active=banana:Account1.Active takes a whole number' \
     'Account17.Label=x:there is no Account17' 'Contacts.0.Name=x:there is no entry 0' \
-    'Sim.Account1.State=x:Sim.Account1.State takes a whole number'; do
+    'Sim.Account1.State=x:Sim.Account1.State takes a whole number' \
+    'Sim.ExpansionModules=7:Sim.ExpansionModules takes a number from 0 to 6, not 7' \
+    'Sim.ExpansionModules=99:Sim.ExpansionModules takes a number from 0 to 6, not 99' \
+    'Sim.ExpansionModules=-1:Sim.ExpansionModules takes a number from 0 to 6, not -1'; do
     expect 2 "phone-sim: --set ${bad%%:*}: ${bad#*:}" '' --script - --set "${bad%%:*}"
 done
 expect 0 '"label":"1.Activation","value":"Enabled"' 'open OpenSubPage(account_1)\ndump' --script - # nothing stored

@@ -26,13 +26,15 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::FocusIn) {
-            m_pEdit->end(false);
-        } else if (event->type() == QEvent::FocusOut) {
-            qReturnEdit(m_pEdit); // A pending character goes where the cursor is.
-            m_pEdit->home(false);
+        // An edit that is being destroyed is a QLineEdit no more, and loses the focus as a plain widget.
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (edit && event->type() == QEvent::FocusIn) {
+            edit->end(false);
+        } else if (edit && event->type() == QEvent::FocusOut) {
+            qReturnEdit(edit); // A pending character goes where the cursor is.
+            edit->home(false);
         }
         return false;
     }
