@@ -238,11 +238,14 @@ TEST_F(SimultaneousRing, TheChosenAccountsNumbersAreTheOnesSaved)
 
     HoldAnswers();
     OpenFor(1);
-    Keys("Cancel");
-    EXPECT_EQ(Rows(), QStringList({"1.Status=Off"}));
+    Answer();
+    EXPECT_EQ(Rows(), QStringList({"1.Status=Off", "5550011="}));
+    Keys("Right");
     Press("Save");
     Answer();
-    EXPECT_EQ(Stored(1, "Numbers.Count"), "0");
+    EXPECT_EQ(Stored(1, "Active"), "1");
+    EXPECT_EQ(Stored(1, "Numbers.Count"), "1");
+    EXPECT_EQ(Stored(0, "Active"), "0");
     EXPECT_EQ(Stored(0, "Numbers.Count"), "2");
 }
 

@@ -6,7 +6,10 @@
 #include "settings/frame/EntryPoints.h"
 #include "settings/pages/common/Notes.h"
 
+#include <QEvent>
 #include <QScopedValueRollback>
+
+#include <functional>
 
 const char XSI_PASSWORD_SLOT[] = "1OnSubmitXSIPassword(const QString&)";
 
@@ -32,6 +35,31 @@ XsiMessageRegistration::~XsiMessageRegistration()
         EtlMsgHandler_UnregisterMsgHandle(id, id, m_handler);
 }
 
+namespace {
+
+// Tells while it lives when a page stops being shown: hidden itself, or with the window that holds it.
+class PageGoneWatch : public QObject
+{
+public:
+    PageGoneWatch(QWidget* page, std::function<void()> gone) : m_gone(std::move(gone))
+    {
+        if (page)
+            page->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* /*target*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            m_gone();
+        return false;
+    }
+
+private:
+    std::function<void()> m_gone;
+};
+
+} // namespace
+
 bool XsiWaitBox::Loading()
 {
     return Wait("Loading. Please wait...") != POPUPBOX_CANCEL;
@@ -39,12 +67,25 @@ bool XsiWaitBox::Loading()
 
 void XsiWaitBox::Saving()
 {
-    Wait("Saving. Please wait...");
+    Show(TranslateText("Saving. Please wait..."), POPUPBOX_NOTE, NO_TIMEOUT, POPUPBOX_NONE);
 }
 
 POPUPBOX_RESULT XsiWaitBox::Wait(const char* text)
 {
-    return m_box.Show(TranslateText(text), POPUPBOX_WAIT, NO_TIMEOUT);
+    return Wait(TranslateText(text), NO_TIMEOUT);
+}
+
+POPUPBOX_RESULT XsiWaitBox::Wait(const QString& text, int timeMs, POPUPBOX_RESULT whenPageGoes)
+{
+    return Show(text, POPUPBOX_WAIT, timeMs, whenPageGoes);
+}
+
+POPUPBOX_RESULT XsiWaitBox::Show(const QString& text, POPUPBOX_TYPE type, int timeMs, POPUPBOX_RESULT whenPageGoes)
+{
+    if (m_pPage && !m_pPage->isVisible())
+        return whenPageGoes;
+    const PageGoneWatch watch(m_pPage, [this, whenPageGoes] { m_box.Close(whenPageGoes); });
+    return m_box.Show(text, type, timeMs);
 }
 
 bool XsiPasswordPrompt::Ask(QObject* receiver, int accountId)
@@ -59,7 +100,7 @@ void XsiPasswordPrompt::Store(const QString& password, int accountId)
 }
 
 CXsiServicePage::CXsiServicePage(QWidget* parent, const XsiMessageIds& ids, MessageHandler handler, Ending ending)
-    : CDlgBaseSubPage(parent), m_ids(ids), m_ending(ending), m_registration(ids, handler)
+    : CDlgBaseSubPage(parent), m_ids(ids), m_ending(ending), m_wait(this), m_registration(ids, handler)
 {}
 
 void CXsiServicePage::BeforeSetSubPage(void* data)
@@ -92,6 +133,13 @@ void CXsiServicePage::Query()
         CancelRequest();
 }
 
+void CXsiServicePage::LoadAgainBeforeSaving()
+{
+    ShowNote("Load Failed!");
+    if (IsTopPage())
+        ExtraDialogInitData();
+}
+
 void CXsiServicePage::AskPassword(int accountId)
 {
     if (!m_password.Ask(this, accountId))
@@ -122,6 +170,7 @@ void CXsiServicePage::OnReceiveMsg(ETL_MsgQueueHelper::msgObject& msg)
 {
     if (msg.message == m_ids.queryResult) {
         m_wait.End(POPUPBOX_NONE);
+        m_bLoaded = true;
         ShowServiceData();
     } else if (msg.message == m_ids.failed) {
         m_wait.End(POPUPBOX_NONE);
