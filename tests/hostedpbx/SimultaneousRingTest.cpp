@@ -249,6 +249,26 @@ TEST_F(SimultaneousRing, TheChosenAccountsNumbersAreTheOnesSaved)
     EXPECT_EQ(Stored(0, "Numbers.Count"), "2");
 }
 
+// Before the server's numbers have come the list holds none of them, and a number added to it would replace them.
+TEST_F(SimultaneousRing, NoNumberIsAddedBeforeTheServersNumbersHaveCome)
+{
+    HoldAnswers();
+    Open(NUMBERS);
+    Keys("Cancel");
+    Press("Add");
+    EXPECT_EQ(Popup(), "Load Failed!");
+    EXPECT_TRUE(test::WaitUntil([] { return Popup() == LOADING; }));
+    EXPECT_EQ(Page(), NUMBERS_PAGE);
+    Answer();
+    EXPECT_EQ(Rows(), FACTORY_ROWS);
+    Press("Add");
+    EXPECT_EQ(Page(), EDITOR_PAGE);
+    Type("5553333");
+    Keys("F4");
+    Answer();
+    EXPECT_EQ(Stored(0, "Numbers.Count"), "3");
+}
+
 TEST_F(SimultaneousRing, AnAnswerAfterTheEditorHasGoneReachesTheList)
 {
     Open(NUMBERS);
