@@ -123,6 +123,23 @@ TEST_F(WaitingPages, ABoxGoesWhenItsPageIsNoLongerShown)
         }
     }
 
+    // The box that asks for the XSI password goes with its page too, also when the Anywhere bridge asks.
+    const std::string password = PhonePassword(0);
+    for (const char* page : {"CDlgRemoteOfficeNew", "CDlgAnyWhereLocationList"}) {
+        for (std::size_t opener = 0; opener < 2; ++opener) {
+            SCOPED_TRACE(std::string(page) + " password, opener " + std::to_string(opener));
+            SetPhonePassword(0, "");
+            Open(page);
+            ASSERT_TRUE(Dismiss(WRONG_PASSWORD));
+            ASSERT_EQ(Popup(), PASSWORD_BOX);
+            openers[opener]();
+            EXPECT_EQ(Popup(), "");
+            EXPECT_NE(Page(), page);
+            Keys("Home");
+        }
+    }
+    SetPhonePassword(0, password);
+
     // A save keeps going when its box goes with its page.
     Open("CDlgRemoteOfficeNew");
     HoldAnswers();

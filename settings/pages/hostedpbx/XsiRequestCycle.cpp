@@ -5,11 +5,9 @@
 #include "platform/HostedPbx.h"
 #include "settings/frame/EntryPoints.h"
 #include "settings/pages/common/Notes.h"
+#include "settings/pages/common/WhenHidden.h"
 
-#include <QEvent>
 #include <QScopedValueRollback>
-
-#include <functional>
 
 const char XSI_PASSWORD_SLOT[] = "1OnSubmitXSIPassword(const QString&)";
 
@@ -35,31 +33,6 @@ XsiMessageRegistration::~XsiMessageRegistration()
         EtlMsgHandler_UnregisterMsgHandle(id, id, m_handler);
 }
 
-namespace {
-
-// Tells while it lives when a page stops being shown: hidden itself, or with the window that holds it.
-class PageGoneWatch : public QObject
-{
-public:
-    PageGoneWatch(QWidget* page, std::function<void()> gone) : m_gone(std::move(gone))
-    {
-        if (page)
-            page->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* /*target*/, QEvent* event) override
-    {
-        if (event->type() == QEvent::Hide)
-            m_gone();
-        return false;
-    }
-
-private:
-    std::function<void()> m_gone;
-};
-
-} // namespace
-
 bool XsiWaitBox::Loading()
 {
     return Wait("Loading. Please wait...") != POPUPBOX_CANCEL;
@@ -84,7 +57,7 @@ POPUPBOX_RESULT XsiWaitBox::Show(const QString& text, POPUPBOX_TYPE type, int ti
 {
     if (m_pPage && !m_pPage->isVisible())
         return whenPageGoes;
-    const PageGoneWatch watch(m_pPage, [this, whenPageGoes] { m_box.Close(whenPageGoes); });
+    const WhenHidden watch(m_pPage, [this, whenPageGoes] { m_box.Close(whenPageGoes); });
     return m_box.Show(text, type, timeMs);
 }
 
