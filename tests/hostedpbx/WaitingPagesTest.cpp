@@ -1,6 +1,7 @@
 // The hosted-PBX pages while they wait for their server: what Save does before the server's record has come, the box
 // of a save on its way, and the boxes of a page that another page or window covers.
 #include "platform/SubPage.h"
+#include "platform/WindowStack.h"
 #include "settings/frame/EntryPoints.h"
 #include "tests/hostedpbx/XsiFixture.h"
 
@@ -140,15 +141,23 @@ TEST_F(WaitingPages, ABoxGoesWhenItsPageIsNoLongerShown)
     }
     SetPhonePassword(0, password);
 
-    // A save keeps going when its box goes with its page.
+    // A save keeps going when its box goes with its page. Its answer finds the page covered, so back in front the
+    // page asks the server what it holds, and takes no edits until it knows.
     Open("CDlgRemoteOfficeNew");
     HoldAnswers();
     Keys("Right F4");
     ASSERT_EQ(Popup(), SAVING);
-    Open("CDlgHotelingLogin");
+    test::Do([] { BaseUI_CreateSubPage(SubMenuData("OpenSubPage(ROLineSelect)")); });
+    ASSERT_EQ(Page(), "CDlgROLineSelect");
     EXPECT_EQ(Popup(), "");
     Answer();
     EXPECT_EQ(Server(0, "RemoteOffice.Active"), "1");
+    Keys("Cancel");
+    EXPECT_EQ(Page(), "CDlgRemoteOfficeNew");
+    EXPECT_TRUE(test::WaitUntil([] { return Popup() == LOADING; }));
+    Answer();
+    EXPECT_EQ(Popup(), "");
+    EXPECT_EQ(Rows(), QStringList({"1.Status=On", "2.Phone Number=+15550100"}));
 }
 
 } // namespace

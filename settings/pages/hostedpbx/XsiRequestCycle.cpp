@@ -8,6 +8,7 @@
 #include "settings/pages/common/WhenHidden.h"
 
 #include <QScopedValueRollback>
+#include <QTimer>
 
 const char XSI_PASSWORD_SLOT[] = "1OnSubmitXSIPassword(const QString&)";
 
@@ -81,6 +82,16 @@ void CXsiServicePage::BeforeSetSubPage(void* data)
     m_iAccountId = AccountOfPage(data);
 }
 
+void CXsiServicePage::showEvent(QShowEvent* /*event*/)
+{
+    if (!std::exchange(m_bLoadWhenShown, false))
+        return;
+    QTimer::singleShot(0, this, [this] {
+        if (IsTopPage())
+            ExtraDialogInitData();
+    });
+}
+
 void CXsiServicePage::ExtraDialogInitData()
 {
     m_bLoading = true;
@@ -146,6 +157,7 @@ void CXsiServicePage::OnReceiveMsg(ETL_MsgQueueHelper::msgObject& msg)
         m_bLoaded = true;
         ShowServiceData();
     } else if (msg.message == m_ids.failed) {
+        m_bSaving = false;
         m_wait.End(POPUPBOX_NONE);
         LogFailure(msg);
         if (msg.wParam == XSI_WRONG_PASSWORD) {
@@ -157,6 +169,7 @@ void CXsiServicePage::OnReceiveMsg(ETL_MsgQueueHelper::msgObject& msg)
             ShowNote("Load Failed!");
         }
     } else if (msg.message == m_ids.setDone) {
+        m_bSaving = false;
         m_wait.End(POPUPBOX_OK);
         BtnBackClick();
     }

@@ -120,8 +120,10 @@ public slots:
 protected:
     CXsiServicePage(QWidget* parent, const XsiMessageIds& ids, MessageHandler handler, Ending ending);
 
-    // The cycle fills the page; the base's own handler has nothing to add.
-    void showEvent(QShowEvent* /*event*/) override {}
+    // The cycle fills the page; the base's own handler has nothing to add. A page that comes back to the front after
+    // its saving box went with it cannot know whether its change was made, since an answer for a page that is not in
+    // front is dropped: it asks the server again, to show what the server holds.
+    void showEvent(QShowEvent* event) override;
 
     virtual void SendQuery() = 0;
     virtual void CancelRequest() = 0;
@@ -143,8 +145,13 @@ protected:
             return false;
         }
         m_bLoading = false;
+        m_bSaving = true;
         send();
         m_wait.Saving();
+        if (std::exchange(m_bSaving, false)) { // the box went with the page, before the answer
+            m_bLoaded = false;
+            m_bLoadWhenShown = true;
+        }
         return false;
     }
 
@@ -153,6 +160,9 @@ protected:
     bool m_bLoading = true;
     // Whether the server's answer to this page's query has come.
     bool m_bLoaded = false;
+    // A change has been sent and its answer has not come.
+    bool m_bSaving = false;
+    bool m_bLoadWhenShown = false;
 
 private:
     void Query();
