@@ -3,12 +3,14 @@
 #include "platform/Log.h"
 #include "platform/Menu.h"
 #include "platform/ResetAndReboot.h"
+#include "platform/SubPage.h"
 #include "platform/VoiceMail.h"
 #include "platform/WindowStack.h"
 #include "settings/frame/DialogFactory.h"
 #include "settings/frame/PopupBoxManager.h"
 #include "settings/pages/common/Notes.h"
 #include "settings/pages/common/VoiceMailNumber.h"
+#include "settings/pages/common/WhenHidden.h"
 
 #include <QPointer>
 #include <QVariant>
@@ -90,12 +92,20 @@ void SettingUI_ConfirmToReboot()
 int SettingUI_PopPasswordDlg(QObject* receiver, const char* slot, int account)
 {
     app_log(LOG_SETTINGS, LEVEL_DETAIL, "OpeartorShowDlgXSIPassword\n");
-    // The phone may leave the window that asks while the note shows, for idle or a call: then nobody is left to
-    // answer the box, and a password typed into it would restart a request for a closed page.
+    // The phone may leave the page that asks while the note shows, or while the box is up, for idle, a call or
+    // another page: then nobody is left to answer the box, and a password typed into it would restart a request for
+    // a page that is not in front. The box goes with its page.
     const QPointer<CBaseDialog> asking = UIManager_GetTopWindow();
+    const auto* menu = qobject_cast<CDlgSubMenu*>(asking.data());
+    const QPointer<QWidget> page =
+        menu && menu->GetCurrentSubPage() ? static_cast<QWidget*>(menu->GetCurrentSubPage()) : asking.data();
     ShowWrongXSIPasswordNote(NOTE_MS);
-    const int result = UIManager_GetTopWindow() == asking ? MsgBox_PopupUserPasswordBox({}, receiver, slot, account)
-                                                          : static_cast<int>(POPUPBOX_NONE);
+    int result = POPUPBOX_NONE;
+    if (UIManager_GetTopWindow() == asking && page && page->isVisible()) {
+        QPointer<CDlgBasePopupBox> box;
+        const WhenHidden watch(page, [&box] { GetPopupBoxManagerInstance()->RemovePopupBox(POPUPBOX_NONE, box); });
+        result = GetPopupBoxManagerInstance()->GetUserPasswordBox({}, receiver, slot, account, &box);
+    }
     app_log(LOG_SETTINGS, LEVEL_DETAIL, "ret is %d\n", result);
     return result;
 }

@@ -169,12 +169,14 @@ POPUPBOX_RESULT CPopupBoxManager::GetPasswordBox(const QString& userName)
 }
 
 POPUPBOX_RESULT CPopupBoxManager::GetUserPasswordBox(const QString& /*userName*/, QObject* receiver, const char* slot,
-                                                     int accountId)
+                                                     int accountId, QPointer<CDlgBasePopupBox>* opened)
 {
     if (!UIManager_GetTopWindow())
         return POPUPBOX_NONE;
     CDlgXSIPwdBox* box = CreateXSIPwdBox(accountId);
     connect(box, SIGNAL(SubmitPassword(QString)), receiver, slot);
+    if (opened)
+        *opened = box;
     return ConnectAndRun(box);
 }
 

@@ -28,7 +28,8 @@ public:
     POPUPBOX_RESULT GetTitlePopupMenuBox(IPopupMenuDelegate* delegate, const QPoint& pos);
     POPUPBOX_RESULT GetPopupBluetoothBox(POPUPBOX_TYPE type, const QString& text, bool autoConnect, int timeMs);
     POPUPBOX_RESULT GetPasswordBox(const QString& userName);
-    POPUPBOX_RESULT GetUserPasswordBox(const QString& userName, QObject* receiver, const char* slot, int accountId);
+    POPUPBOX_RESULT GetUserPasswordBox(const QString& userName, QObject* receiver, const char* slot, int accountId,
+                                       QPointer<CDlgBasePopupBox>* opened = nullptr);
     POPUPBOX_RESULT GetUnlockBox();
 
     // The top box stays while there is no top window.

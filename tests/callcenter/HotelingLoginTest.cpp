@@ -172,6 +172,33 @@ TEST_F(HotelingLogin, CancellingTheWaitLeavesAnAgentWhoIsStillSignedOutOnTheWind
     EXPECT_EQ(ACD_GetAcdStatus(), AS_AVAILABLE);
 }
 
+// The window shows what the call centre holds: once the sign-in has landed, the agent has nothing left to sign in,
+// also when the wait was cancelled first, and when the window was opened again meanwhile.
+TEST_F(HotelingLogin, ASignInThatLandsAfterItsWaitWasCancelledClosesTheWindow)
+{
+    for (const bool reopened : {false, true}) {
+        SCOPED_TRACE(reopened ? "reopened" : "stayed");
+        SetCentre(true, ACD_TYPE_EXTENDED);
+        test::Set(sim::REPLY_DELAY, 10000);
+        Open(LOGIN_WINDOW);
+        Keys("OK");
+        ASSERT_EQ(Popup(), "ACD Login...");
+        Keys("Cancel");
+        EXPECT_EQ(Screen().window, LOGIN_WINDOW);
+        if (reopened) {
+            Keys("Cancel");
+            EXPECT_NE(Screen().window, LOGIN_WINDOW);
+            Open(LOGIN_WINDOW);
+        }
+        test::Do(sim::FinishRequests);
+        test::Wait();
+        EXPECT_EQ(ACD_GetAcdStatus(), AS_AVAILABLE);
+        EXPECT_NE(Screen().window, LOGIN_WINDOW);
+        EXPECT_EQ(Popup(), "");
+        Keys("Home");
+    }
+}
+
 // The login waits in a box when the inactivity timer takes the phone back to idle; the answer then finds no window.
 TEST_F(HotelingLogin, GoingBackToIdleWhileTheLoginIsPendingIsClean)
 {

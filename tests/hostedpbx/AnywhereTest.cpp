@@ -273,9 +273,15 @@ TEST_F(Anywhere, FailuresSayWhatFailed)
     EXPECT_TRUE(Dismiss("Load Failed!"));
     EXPECT_EQ(Page(), EDIT_PAGE);
     EXPECT_FALSE(Screen().softkeys.contains("Remove"));
-    Keys("Cancel");
-
+    // Without the detail there is no location to change: a Save of typed changes sends nothing, and says so.
     test::Set(sim::REPLY_FAILURE, 0);
+    Type("Garden");
+    EXPECT_EQ(Screen().softkeys.indexOf("Save"), 2);
+    Keys("F3");
+    EXPECT_TRUE(Dismiss("Load Failed!"));
+    EXPECT_EQ(Page(), LIST_PAGE);
+    EXPECT_FALSE(IsPending());
+
     Edit("Home office");
     test::Set(sim::REPLY_FAILURE, 500);
     Keys("F1 OK");

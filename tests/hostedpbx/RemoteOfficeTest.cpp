@@ -126,7 +126,11 @@ TEST_F(RemoteOffice, FailuresSayWhatFailedAndOnlyAFailedSaveLeaves)
     Open(PAGE);
     EXPECT_TRUE(Dismiss("Load Failed!"));
     EXPECT_EQ(Page(), PAGE);
+    Keys("Cancel");
 
+    test::Set(sim::REPLY_FAILURE, 0);
+    Open(PAGE);
+    test::Set(sim::REPLY_FAILURE, 500);
     Keys("F4");
     EXPECT_TRUE(Dismiss("Save Failed!"));
     EXPECT_EQ(Page(), "");

@@ -238,12 +238,35 @@ TEST_F(SimultaneousRing, TheChosenAccountsNumbersAreTheOnesSaved)
 
     HoldAnswers();
     OpenFor(1);
-    Keys("Cancel");
-    EXPECT_EQ(Rows(), QStringList({"1.Status=Off"}));
+    Answer();
+    EXPECT_EQ(Rows(), QStringList({"1.Status=Off", "5550011="}));
+    Keys("Right");
     Press("Save");
     Answer();
-    EXPECT_EQ(Stored(1, "Numbers.Count"), "0");
+    EXPECT_EQ(Stored(1, "Active"), "1");
+    EXPECT_EQ(Stored(1, "Numbers.Count"), "1");
+    EXPECT_EQ(Stored(0, "Active"), "0");
     EXPECT_EQ(Stored(0, "Numbers.Count"), "2");
+}
+
+// Before the server's numbers have come the list holds none of them, and a number added to it would replace them.
+TEST_F(SimultaneousRing, NoNumberIsAddedBeforeTheServersNumbersHaveCome)
+{
+    HoldAnswers();
+    Open(NUMBERS);
+    Keys("Cancel");
+    Press("Add");
+    EXPECT_EQ(Popup(), "Load Failed!");
+    EXPECT_TRUE(test::WaitUntil([] { return Popup() == LOADING; }));
+    EXPECT_EQ(Page(), NUMBERS_PAGE);
+    Answer();
+    EXPECT_EQ(Rows(), FACTORY_ROWS);
+    Press("Add");
+    EXPECT_EQ(Page(), EDITOR_PAGE);
+    Type("5553333");
+    Keys("F4");
+    Answer();
+    EXPECT_EQ(Stored(0, "Numbers.Count"), "3");
 }
 
 TEST_F(SimultaneousRing, AnAnswerAfterTheEditorHasGoneReachesTheList)

@@ -181,6 +181,11 @@ bool CAnywhereUILogic::Wait(bool bShowWait, const char* text, void (*cancel)())
 {
     if (!bShowWait)
         return true;
+    CDlgBaseSubPage* inFront = IsLocationListPageActive()   ? static_cast<CDlgBaseSubPage*>(getDlgLocationListPage())
+                               : IsLocationEditPageActive() ? static_cast<CDlgBaseSubPage*>(getDlgLocationEditPage())
+                               : IsNewLocationPageActive()  ? static_cast<CDlgBaseSubPage*>(getDlgLocationNewPage())
+                                                            : nullptr;
+    m_waitBox.SetPage(inFront);
     if (m_waitBox.Wait(text) != POPUPBOX_CANCEL)
         return true;
     cancel();

@@ -49,7 +49,7 @@ std::vector<unsigned> MessagesOf(const CallerIdPrivacyService& service)
 } // namespace
 
 CCallerIdPrivacyPage::CCallerIdPrivacyPage(QWidget* parent, const char* title, const CallerIdPrivacyService& service)
-    : CDlgBaseSubPage(parent), m_service(service), m_registration(MessagesOf(service), service.handler)
+    : CDlgBaseSubPage(parent), m_service(service), m_wait(this), m_registration(MessagesOf(service), service.handler)
 {
     InitData(title);
 }

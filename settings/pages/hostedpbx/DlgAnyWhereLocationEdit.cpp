@@ -138,7 +138,10 @@ bool CDlgAnyWhereLocationEdit::SavePageData()
     if (!IsInputDataValid())
         return false;
     const SAYWLocation location = GetPageData();
-    if (!location.strPhoneNumber.empty())
+    // Without the detail the page knows no location to change: the typed changes cannot be sent, and it says so.
+    if (location.strPhoneNumber.empty())
+        ShowNote("Load Failed!");
+    else
         CAnywhereUILogic::GetInstance()->RequestModifyLocation(m_stLocation.strPhoneNumber, location, true);
     BtnBackClick();
     return true;

@@ -29,6 +29,10 @@ constexpr unsigned LOGIN_MESSAGES[][2] = {
     {HOTELING_MESSAGE_STATUS_CHANGE, HOTELING_MESSAGE_LOGIN_REFUSED},
 };
 
+// An agent's sign-in that was sent and whose outcome has not come. It outlives the window: the agent may cancel the
+// wait, and even leave and open the window again, before the call centre answers.
+bool g_bSignInPending = false;
+
 // The word that names the service in the login's notes.
 QString ServiceWord()
 {
@@ -45,7 +49,7 @@ int OnHotelingLoginMsg(ETL_MsgQueueHelper::msgObject& msg)
 
 } // namespace
 
-CDlgHotelingLogin::CDlgHotelingLogin(QWidget* parent) : CStandaloneWindow(parent)
+CDlgHotelingLogin::CDlgHotelingLogin(QWidget* parent) : CStandaloneWindow(parent), m_waiting(this)
 {
     InitData();
     for (const auto& [first, last] : LOGIN_MESSAGES)
@@ -87,6 +91,8 @@ void CDlgHotelingLogin::Init()
 
 bool CDlgHotelingLogin::LoadPageData()
 {
+    if (ACD_GetAcdStatus() != AS_IDLE)
+        g_bSignInPending = false; // it has landed while no window was open
     std::string userId;
     Hoteling_GetUserId(userId);
     m_pUserId->setText(QString::fromStdString(userId));
@@ -134,17 +140,27 @@ bool CDlgHotelingLogin::SavePageData()
         ShowNote(word + ' ' + TranslateText(LOGIN_FAILED));
         return false;
     }
-    m_waiting.Show(word + ' ' + TranslateText("Login..."), POPUPBOX_WAIT);
-    if (closeAfter && ACD_GetAcdStatus() != AS_IDLE)
+    g_bSignInPending = closeAfter;
+    m_waiting.Wait(word + ' ' + TranslateText("Login..."), NO_TIMEOUT);
+    if (closeAfter && ACD_GetAcdStatus() != AS_IDLE) {
+        g_bSignInPending = false;
         OnAction("Back");
+    }
     return true;
 }
 
 void CDlgHotelingLogin::OnLoginMessage(const ETL_MsgQueueHelper::msgObject& msg)
 {
-    m_waiting.Close(POPUPBOX_OK);
+    const bool waiting = m_waiting.IsOpen();
+    m_waiting.End(POPUPBOX_OK);
     bool failed = false;
     switch (msg.message) {
+    case ACD_MESSAGE_STATUS_CHANGE:
+        // A sign-in that lands after its wait has gone closes the window as one that lands during the wait does, so
+        // that the window never offers to sign in an agent who is signed in. During the wait the login does it.
+        if (std::exchange(g_bSignInPending, false) && msg.lParam != AS_IDLE && !waiting)
+            OnAction("Back");
+        break;
     case HOTELING_MESSAGE_REQ_RESULT:
         failed = msg.lParam != 0;
         break;
@@ -152,6 +168,7 @@ void CDlgHotelingLogin::OnLoginMessage(const ETL_MsgQueueHelper::msgObject& msg)
     case HOTELING_MESSAGE_LOGIN_REFUSED:
     case ACD_MESSAGE_LOGIN_FAILED:
     case ACD_MESSAGE_LOGIN_TIMEOUT:
+        g_bSignInPending = false;
         failed = true;
         break;
     case CALLCENTER_MESSAGE_LOGIN_RESULT:

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "platform/MessageQueue.h"
-#include "settings/pages/common/OwnedBox.h"
 #include "settings/pages/hostedpbx/StandaloneWindow.h"
+#include "settings/pages/hostedpbx/XsiRequestCycle.h"
 
 class QComboBox;
 class QLineEdit;
@@ -37,5 +37,5 @@ private:
     QLineEdit* m_pPassword = nullptr;
     QComboBox* m_pAutoLogin = nullptr;
     QComboBox* m_pUseHost = nullptr;
-    OwnedBox m_waiting;
+    XsiWaitBox m_waiting;
 };

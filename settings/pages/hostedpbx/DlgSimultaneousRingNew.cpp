@@ -27,7 +27,7 @@ int OnSimultaneousRingNewMsg(msgObject& msg)
 } // namespace
 
 CDlgSimultaneousRingNew::CDlgSimultaneousRingNew(QWidget* parent)
-    : CDlgBaseSubPage(parent),
+    : CDlgBaseSubPage(parent), m_waitBox(this),
       m_registration(std::vector<unsigned>{MSG_SIMULTANEOUS_RING_SET_DONE, MSG_SIMULTANEOUS_RING_FAILED},
                      OnSimultaneousRingNewMsg)
 {
@@ -157,7 +157,8 @@ bool CDlgSimultaneousRingNew::SavePageData()
         return false;
     m_ePending = PENDING_SAVE;
     SRP_SetSimultaneousRing(record, -1);
-    if (m_waitBox.Show(TranslateText("Saving. Please wait..."), POPUPBOX_WAIT, WAIT_MS) == POPUPBOX_CANCEL)
+    // A change whose page has gone stays on its way; its answer goes to the list.
+    if (m_waitBox.Wait(TranslateText("Saving. Please wait..."), WAIT_MS, POPUPBOX_NONE) == POPUPBOX_CANCEL)
         SRP_CancelRequest();
     BtnBackClick();
     return true;
@@ -171,7 +172,7 @@ void CDlgSimultaneousRingNew::OnDeleteSimultaneousRingNumber()
     record.vecLocations.erase(record.vecLocations.begin() + m_iIndex);
     m_ePending = PENDING_DELETE;
     SRP_SetSimultaneousRing(record, m_iAccountId);
-    if (m_waitBox.Show(TranslateText("Deleting. Please wait..."), POPUPBOX_WAIT, WAIT_MS) == POPUPBOX_CANCEL)
+    if (m_waitBox.Wait(TranslateText("Deleting. Please wait..."), WAIT_MS, POPUPBOX_NONE) == POPUPBOX_CANCEL)
         SRP_CancelRequest();
     else
         BtnBackClick();
@@ -180,7 +181,7 @@ void CDlgSimultaneousRingNew::OnDeleteSimultaneousRingNumber()
 void CDlgSimultaneousRingNew::OnReceiveMsg(const ETL_MsgQueueHelper::msgObject& msg)
 {
     if (msg.message == MSG_SIMULTANEOUS_RING_SET_DONE) {
-        m_waitBox.Close(POPUPBOX_OK);
+        m_waitBox.End(POPUPBOX_OK);
     } else if (msg.message == MSG_SIMULTANEOUS_RING_FAILED) {
         const char* failure = m_ePending == PENDING_DELETE ? "Delete Failed!"
                               : m_ePending == PENDING_SAVE ? "Save Failed!"
@@ -188,7 +189,7 @@ void CDlgSimultaneousRingNew::OnReceiveMsg(const ETL_MsgQueueHelper::msgObject& 
         if (!failure)
             return;
         m_ePending = PENDING_NONE;
-        m_waitBox.Close(POPUPBOX_NONE);
+        m_waitBox.End(POPUPBOX_NONE);
         ShowNote(failure);
     }
 }

@@ -45,6 +45,6 @@ private:
     int m_iIndex = -1;
     int m_iAccountId = -1;
     Pending m_ePending = PENDING_NONE;
-    OwnedBox m_waitBox; // closes itself after a while
+    XsiWaitBox m_waitBox; // closes itself after a while
     XsiMessageRegistration m_registration;
 };

@@ -28,7 +28,7 @@ int OnSimultaneousRingMsg(msgObject& msg)
 } // namespace
 
 CDlgSimultaneousRingNumbers::CDlgSimultaneousRingNumbers(QWidget* parent)
-    : CDlgBaseSubPage(parent), m_registration(MESSAGES, OnSimultaneousRingMsg)
+    : CDlgBaseSubPage(parent), m_box(this), m_registration(MESSAGES, OnSimultaneousRingMsg)
 {
     InitData();
 }
@@ -89,7 +89,7 @@ void CDlgSimultaneousRingNumbers::DownloadSimData()
 {
     m_ePending = PENDING_QUERY;
     SRP_QuerySimultaneousRing(m_iAccountId);
-    if (m_box.Show(TranslateText("Loading. Please wait..."), POPUPBOX_WAIT) == POPUPBOX_CANCEL)
+    if (!m_box.Loading())
         SRP_CancelRequest();
 }
 
@@ -113,13 +113,17 @@ void CDlgSimultaneousRingNumbers::OnReceiveMsg(msgObject& msg)
 {
     switch (msg.message) {
     case MSG_SIMULTANEOUS_RING_QUERY_RESULT:
+        m_bLoaded = true;
+        [[fallthrough]];
     case MSG_SIMULTANEOUS_RING_SET_DONE: // also the editor's, when it came after the editor had closed
-        m_box.Close(POPUPBOX_OK);
+        m_box.End(POPUPBOX_OK);
+        m_savingNote.Close(POPUPBOX_OK);
         GetSimultaneousRingNumbers();
         break;
     case MSG_SIMULTANEOUS_RING_FAILED: {
         app_log(LOG_SETTINGS, LEVEL_DETAIL, "objMessage.wParam is %d\n", msg.wParam);
-        m_box.Close(POPUPBOX_NONE);
+        m_box.End(POPUPBOX_NONE);
+        m_savingNote.Close(POPUPBOX_NONE);
         if (msg.wParam == XSI_WRONG_PASSWORD) {
             if (!m_password.Ask(this, msg.lParam))
                 OnCancelInputXSIPassword();
@@ -142,8 +146,20 @@ bool CDlgSimultaneousRingNumbers::IsStatusChanged()
     return m_pCheckStatus->GetData() != m_stRecord.bActive;
 }
 
+bool CDlgSimultaneousRingNumbers::HasServerRecord()
+{
+    if (m_bLoaded)
+        return true;
+    ShowNote("Load Failed!");
+    if (IsTopPage())
+        ExtraDialogInitData();
+    return false;
+}
+
 bool CDlgSimultaneousRingNumbers::SavePageData()
 {
+    if (!HasServerRecord())
+        return false;
     if (m_pCheckStatus->GetData() && m_stRecord.vecLocations.empty()) {
         ShowNote("Need a Number");
         bool active = true;
@@ -155,7 +171,7 @@ bool CDlgSimultaneousRingNumbers::SavePageData()
     m_ePending = PENDING_SAVE;
     m_stRecord.bActive = m_pCheckStatus->GetData();
     SRP_SetSimultaneousRing(m_stRecord, m_iAccountId);
-    m_box.Show(TranslateText("Saving. Please wait..."), POPUPBOX_NOTE, NOTE_MS);
+    m_savingNote.Show(TranslateText("Saving. Please wait..."), POPUPBOX_NOTE, NOTE_MS);
     return true;
 }
 
@@ -195,6 +211,8 @@ bool CDlgSimultaneousRingNumbers::eventFilter(QObject* target, QEvent* event)
 
 bool CDlgSimultaneousRingNumbers::OnAdd()
 {
+    if (!HasServerRecord())
+        return true;
     if (m_stRecord.vecLocations.size() >= SIMULTANEOUS_RING_MAX_NUMBERS) {
         ShowNote("Memory Full!");
         return false;
@@ -205,7 +223,7 @@ bool CDlgSimultaneousRingNumbers::OnAdd()
 
 void CDlgSimultaneousRingNumbers::OnEdit()
 {
-    if (!m_pFrameList)
+    if (!m_pFrameList || !HasServerRecord())
         return;
     int index = m_pFrameList->GetSelectDataIndex() - 1;
     SubMenuData editor(EDITOR, &index);
@@ -220,7 +238,7 @@ void CDlgSimultaneousRingNumbers::OnDeleteAll()
         return;
     m_ePending = PENDING_DELETE_ALL;
     SRP_SetSimultaneousRing(SSimultaneousRing{}, m_iAccountId);
-    const POPUPBOX_RESULT result = m_box.Show(TranslateText("Deleting. Please wait..."), POPUPBOX_WAIT);
+    const POPUPBOX_RESULT result = m_box.Wait("Deleting. Please wait...");
     if (result == POPUPBOX_CANCEL)
         SRP_CancelRequest();
     else if (result == POPUPBOX_OK)

@@ -46,13 +46,18 @@ private:
     bool OnAdd();
     void OnEdit();
     void OnDeleteAll();
+    // False, after saying so and asking the server again, while the server's record has not come: the page then shows
+    // blanks or what the phone heard before, and a change built from them would write them over the server's numbers.
+    bool HasServerRecord();
 
     qCheckBox* m_pCheckStatus = nullptr;
     SSimultaneousRing m_stRecord;
     int m_iAccountId = -1;
     Pending m_ePending = PENDING_NONE;
-    OwnedBox m_box; // the wait box or the saving note
+    XsiWaitBox m_box;
+    OwnedBox m_savingNote;
     XsiPasswordPrompt m_password;
     XsiMessageRegistration m_registration;
     bool m_bShownBefore = false;
+    bool m_bLoaded = false;
 };

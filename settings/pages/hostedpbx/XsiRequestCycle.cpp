@@ -5,8 +5,10 @@
 #include "platform/HostedPbx.h"
 #include "settings/frame/EntryPoints.h"
 #include "settings/pages/common/Notes.h"
+#include "settings/pages/common/WhenHidden.h"
 
 #include <QScopedValueRollback>
+#include <QTimer>
 
 const char XSI_PASSWORD_SLOT[] = "1OnSubmitXSIPassword(const QString&)";
 
@@ -39,12 +41,25 @@ bool XsiWaitBox::Loading()
 
 void XsiWaitBox::Saving()
 {
-    Wait("Saving. Please wait...");
+    Show(TranslateText("Saving. Please wait..."), POPUPBOX_NOTE, NO_TIMEOUT, POPUPBOX_NONE);
 }
 
 POPUPBOX_RESULT XsiWaitBox::Wait(const char* text)
 {
-    return m_box.Show(TranslateText(text), POPUPBOX_WAIT, NO_TIMEOUT);
+    return Wait(TranslateText(text), NO_TIMEOUT);
+}
+
+POPUPBOX_RESULT XsiWaitBox::Wait(const QString& text, int timeMs, POPUPBOX_RESULT whenPageGoes)
+{
+    return Show(text, POPUPBOX_WAIT, timeMs, whenPageGoes);
+}
+
+POPUPBOX_RESULT XsiWaitBox::Show(const QString& text, POPUPBOX_TYPE type, int timeMs, POPUPBOX_RESULT whenPageGoes)
+{
+    if (m_pPage && !m_pPage->isVisible())
+        return whenPageGoes;
+    const WhenHidden watch(m_pPage, [this, whenPageGoes] { m_box.Close(whenPageGoes); });
+    return m_box.Show(text, type, timeMs);
 }
 
 bool XsiPasswordPrompt::Ask(QObject* receiver, int accountId)
@@ -59,12 +74,22 @@ void XsiPasswordPrompt::Store(const QString& password, int accountId)
 }
 
 CXsiServicePage::CXsiServicePage(QWidget* parent, const XsiMessageIds& ids, MessageHandler handler, Ending ending)
-    : CDlgBaseSubPage(parent), m_ids(ids), m_ending(ending), m_registration(ids, handler)
+    : CDlgBaseSubPage(parent), m_ids(ids), m_ending(ending), m_wait(this), m_registration(ids, handler)
 {}
 
 void CXsiServicePage::BeforeSetSubPage(void* data)
 {
     m_iAccountId = AccountOfPage(data);
+}
+
+void CXsiServicePage::showEvent(QShowEvent* /*event*/)
+{
+    if (!std::exchange(m_bLoadWhenShown, false))
+        return;
+    QTimer::singleShot(0, this, [this] {
+        if (IsTopPage())
+            ExtraDialogInitData();
+    });
 }
 
 void CXsiServicePage::ExtraDialogInitData()
@@ -90,6 +115,13 @@ void CXsiServicePage::Query()
     SendQuery();
     if (!m_wait.Loading())
         CancelRequest();
+}
+
+void CXsiServicePage::LoadAgainBeforeSaving()
+{
+    ShowNote("Load Failed!");
+    if (IsTopPage())
+        ExtraDialogInitData();
 }
 
 void CXsiServicePage::AskPassword(int accountId)
@@ -122,8 +154,10 @@ void CXsiServicePage::OnReceiveMsg(ETL_MsgQueueHelper::msgObject& msg)
 {
     if (msg.message == m_ids.queryResult) {
         m_wait.End(POPUPBOX_NONE);
+        m_bLoaded = true;
         ShowServiceData();
     } else if (msg.message == m_ids.failed) {
+        m_bSaving = false;
         m_wait.End(POPUPBOX_NONE);
         LogFailure(msg);
         if (msg.wParam == XSI_WRONG_PASSWORD) {
@@ -135,6 +169,7 @@ void CXsiServicePage::OnReceiveMsg(ETL_MsgQueueHelper::msgObject& msg)
             ShowNote("Load Failed!");
         }
     } else if (msg.message == m_ids.setDone) {
+        m_bSaving = false;
         m_wait.End(POPUPBOX_OK);
         BtnBackClick();
     }

@@ -10,6 +10,8 @@
 #include "platform/XsiServices.h"
 #include "settings/pages/common/OwnedBox.h"
 
+#include <QPointer>
+
 #include <vector>
 
 // The slot that the XSI password box hands the typed password to: OnSubmitXSIPassword(const QString&).
@@ -45,20 +47,31 @@ int PassToPageInFront(ETL_MsgQueueHelper::msgObject& msg)
 }
 
 // The "Loading. Please wait..." or "Saving. Please wait..." box of one page or bridge. A result ends this box alone,
-// never one that somebody else opened, and ending it when it is not open does nothing.
+// never one that somebody else opened, and ending it when it is not open does nothing. The box belongs to the page it
+// waits for: once that page is no longer shown, covered by another page or window or closed, the box goes too, so that
+// it never stands over a page that has nothing to do with it, nor waits for an answer that is dropped.
 class XsiWaitBox
 {
 public:
-    // False when the user cancelled the box; the caller then cancels the request.
+    explicit XsiWaitBox(QWidget* page = nullptr) : m_pPage(page) {}
+
+    // False when the user cancelled the box, or its page went; the caller then cancels the request.
     bool Loading();
-    // A save cannot be cancelled from its box, so how it ended does not matter.
+    // A change that has been sent cannot be taken back: the box has no Cancel and takes every key until the answer
+    // ends it, so the page takes no edits meanwhile. Only its page's going ends it earlier.
     void Saving();
-    // Any other text, such as "Deleting. Please wait..."; returns how the box ended.
+    // Any other text, such as "Deleting. Please wait..."; returns how the box ended, `whenPageGoes` when its page went.
     POPUPBOX_RESULT Wait(const char* text);
+    POPUPBOX_RESULT Wait(const QString& text, int timeMs, POPUPBOX_RESULT whenPageGoes = POPUPBOX_CANCEL);
     void End(POPUPBOX_RESULT result) { m_box.Close(result); }
     bool IsOpen() const { return m_box.IsOpen(); }
+    // For a bridge that waits for whichever of its pages is in front.
+    void SetPage(QWidget* page) { m_pPage = page; }
 
 private:
+    POPUPBOX_RESULT Show(const QString& text, POPUPBOX_TYPE type, int timeMs, POPUPBOX_RESULT whenPageGoes);
+
+    QPointer<QWidget> m_pPage;
     OwnedBox m_box;
 };
 
@@ -107,8 +120,10 @@ public slots:
 protected:
     CXsiServicePage(QWidget* parent, const XsiMessageIds& ids, MessageHandler handler, Ending ending);
 
-    // The cycle fills the page; the base's own handler has nothing to add.
-    void showEvent(QShowEvent* /*event*/) override {}
+    // The cycle fills the page; the base's own handler has nothing to add. A page that comes back to the front after
+    // its saving box went with it cannot know whether its change was made, since an answer for a page that is not in
+    // front is dropped: it asks the server again, to show what the server holds.
+    void showEvent(QShowEvent* event) override;
 
     virtual void SendQuery() = 0;
     virtual void CancelRequest() = 0;
@@ -119,22 +134,40 @@ protected:
     virtual void LogFailure(const ETL_MsgQueueHelper::msgObject& /*msg*/) {}
 
     // For SavePageData(): sends the change behind the saving box. The outcome comes by message. Always false.
+    // Until the server's answer has come the page shows no record of the server's, only blanks or what the phone heard
+    // before, and a change built from it would write those over the server's record: then nothing is sent, and the
+    // page says so and asks the server again, so that the next Save can succeed.
     template <typename Send>
     bool SendChange(Send send)
     {
+        if (!m_bLoaded) {
+            LoadAgainBeforeSaving();
+            return false;
+        }
         m_bLoading = false;
+        m_bSaving = true;
         send();
         m_wait.Saving();
+        if (std::exchange(m_bSaving, false)) { // the box went with the page, before the answer
+            m_bLoaded = false;
+            m_bLoadWhenShown = true;
+        }
         return false;
     }
 
     int m_iAccountId = -1;
     // Whether a failure concerns the query or a change.
     bool m_bLoading = true;
+    // Whether the server's answer to this page's query has come.
+    bool m_bLoaded = false;
+    // A change has been sent and its answer has not come.
+    bool m_bSaving = false;
+    bool m_bLoadWhenShown = false;
 
 private:
     void Query();
     void AskPassword(int accountId);
+    void LoadAgainBeforeSaving();
 
     const XsiMessageIds m_ids;
     const Ending m_ending;

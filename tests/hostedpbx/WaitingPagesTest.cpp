@@ -1,0 +1,163 @@
+// The hosted-PBX pages while they wait for their server: what Save does before the server's record has come, the box
+// of a save on its way, and the boxes of a page that another page or window covers.
+#include "platform/SubPage.h"
+#include "platform/WindowStack.h"
+#include "settings/frame/EntryPoints.h"
+#include "tests/hostedpbx/XsiFixture.h"
+
+namespace {
+
+using WaitingPages = XsiFixture;
+
+struct RecordPage
+{
+    const char* page;
+    std::vector<std::string> record; // the server's keys of it
+    QStringList loaded;              // the first rows once the server's record is shown
+    bool staysAfterFailedLoad;
+};
+
+const RecordPage RECORD_PAGES[] = {
+    {"CDlgRemoteOfficeNew",
+     {"RemoteOffice.Active", "RemoteOffice.Number"},
+     {"1.Status=Off", "2.Phone Number=+15550100"},
+     true},
+    {"CDlgMobility",
+     {"Mobility.Active", "Mobility.Number", "Mobility.PhoneToRing", "Mobility.AnswerConfirmation"},
+     {"1.Mobility=On", "2.Mobile Phone Number=+15550111", "3.Phone to Ring=Both"},
+     true},
+    {"CDlgSimultaneousRingNumbers",
+     {"SimultaneousRing.Numbers.Count", "SimultaneousRing.Numbers.1.Number", "SimultaneousRing.DoNotRingIfOnCall"},
+     {"1.Status=Off", "5551234=", "5557788="},
+     false},
+};
+
+std::string ServerRecord(const RecordPage& page)
+{
+    std::string record;
+    for (const std::string& key : page.record)
+        record += key + '=' + sim::Store().Get(sim::XsiServerGroup(0) + '.' + key) + '\n';
+    return record;
+}
+
+// The load is cancelled, or fails: Save then sends nothing, says so and asks again, and the record stays.
+TEST_F(WaitingPages, ASaveBeforeTheServersRecordHasComeSendsNothingAndAsksAgain)
+{
+    for (const RecordPage& c : RECORD_PAGES) {
+        for (const bool fails : {false, true}) {
+            if (fails && !c.staysAfterFailedLoad)
+                continue;
+            SCOPED_TRACE(std::string(c.page) + (fails ? " failed" : " cancelled"));
+            const std::string before = ServerRecord(c);
+            HoldAnswers();
+            test::Set(sim::REPLY_FAILURE, fails ? 500 : 0);
+            Open(c.page);
+            ASSERT_EQ(Popup(), LOADING);
+            if (fails) {
+                Answer();
+                ASSERT_TRUE(Dismiss("Load Failed!"));
+                test::Set(sim::REPLY_FAILURE, 0);
+            } else {
+                Keys("Cancel");
+            }
+            EXPECT_FALSE(IsPending());
+            const int save = Screen().softkeys.indexOf("Save");
+            ASSERT_GE(save, 0);
+            TapSoftkey(save + 1);
+            EXPECT_EQ(Popup(), "Load Failed!");
+            EXPECT_FALSE(IsPending());
+            EXPECT_TRUE(test::WaitUntil([] { return Popup() == LOADING; }));
+            Answer();
+            EXPECT_EQ(Page(), c.page);
+            EXPECT_EQ(Rows().mid(0, c.loaded.size()), c.loaded);
+            EXPECT_EQ(ServerRecord(c), before);
+            Keys("Home");
+        }
+    }
+}
+
+TEST_F(WaitingPages, ASaveOnItsWayCannotBeCancelledAndThePageTakesNoEdits)
+{
+    for (const char* page : {"CDlgRemoteOfficeNew", "CDlgMobility"}) {
+        SCOPED_TRACE(page);
+        Open(page);
+        const QStringList shown = Rows();
+        HoldAnswers();
+        Keys("F4");
+        ASSERT_EQ(Popup(), SAVING);
+        EXPECT_EQ(Screen().softkeys, QStringList({"", "", "", ""}));
+        Keys("Cancel Right Down 5 5");
+        TapRow(0, SWITCH_OFF_X);
+        TapSoftkey(1);
+        EXPECT_EQ(Popup(), SAVING);
+        EXPECT_EQ(Rows(), shown);
+        Answer();
+        EXPECT_EQ(Popup(), "");
+        EXPECT_EQ(Page(), "");
+        test::Set(sim::REPLY_DELAY, 0);
+    }
+}
+
+// Opening another page or window while a page waits for its server: the page's box goes with it, whether the page
+// is closed (another menu's page), covered (a window of its own) or left through an entry point of the library.
+TEST_F(WaitingPages, ABoxGoesWhenItsPageIsNoLongerShown)
+{
+    const std::function<void()> openers[] = {
+        [] { Open("CDlgCallWaiting"); },
+        [] { Open("CDlgHotelingLogin"); },
+        [] { test::Do([] { SettingUI_OpenDsskeyConfigPage(1); }); },
+        [] { test::Do([] { SettingUI_OpenSetVoiceMailPage(0); }); },
+    };
+    for (const char* page : {"CDlgRemoteOfficeNew", "CDlgMobility", "CDlgGroupNightFWD", "CDlgHNLineSelect",
+                             "CDlgARLineSelect", "CDlgSimultaneousRingNumbers", "CDlgAnyWhereLocationList"}) {
+        for (std::size_t opener = 0; opener < std::size(openers); ++opener) {
+            SCOPED_TRACE(std::string(page) + " opener " + std::to_string(opener));
+            HoldAnswers();
+            Open(page);
+            ASSERT_EQ(Popup(), LOADING);
+            openers[opener]();
+            EXPECT_EQ(Popup(), "");
+            EXPECT_NE(Page(), page);
+            EXPECT_FALSE(IsPending()) << "a query whose box went is cancelled";
+            Keys("Home");
+            test::Set(sim::REPLY_DELAY, 0);
+        }
+    }
+
+    // The box that asks for the XSI password goes with its page too, also when the Anywhere bridge asks.
+    const std::string password = PhonePassword(0);
+    for (const char* page : {"CDlgRemoteOfficeNew", "CDlgAnyWhereLocationList"}) {
+        for (std::size_t opener = 0; opener < 2; ++opener) {
+            SCOPED_TRACE(std::string(page) + " password, opener " + std::to_string(opener));
+            SetPhonePassword(0, "");
+            Open(page);
+            ASSERT_TRUE(Dismiss(WRONG_PASSWORD));
+            ASSERT_EQ(Popup(), PASSWORD_BOX);
+            openers[opener]();
+            EXPECT_EQ(Popup(), "");
+            EXPECT_NE(Page(), page);
+            Keys("Home");
+        }
+    }
+    SetPhonePassword(0, password);
+
+    // A save keeps going when its box goes with its page. Its answer finds the page covered, so back in front the
+    // page asks the server what it holds, and takes no edits until it knows.
+    Open("CDlgRemoteOfficeNew");
+    HoldAnswers();
+    Keys("Right F4");
+    ASSERT_EQ(Popup(), SAVING);
+    test::Do([] { BaseUI_CreateSubPage(SubMenuData("OpenSubPage(ROLineSelect)")); });
+    ASSERT_EQ(Page(), "CDlgROLineSelect");
+    EXPECT_EQ(Popup(), "");
+    Answer();
+    EXPECT_EQ(Server(0, "RemoteOffice.Active"), "1");
+    Keys("Cancel");
+    EXPECT_EQ(Page(), "CDlgRemoteOfficeNew");
+    EXPECT_TRUE(test::WaitUntil([] { return Popup() == LOADING; }));
+    Answer();
+    EXPECT_EQ(Popup(), "");
+    EXPECT_EQ(Rows(), QStringList({"1.Status=On", "2.Phone Number=+15550100"}));
+}
+
+} // namespace
