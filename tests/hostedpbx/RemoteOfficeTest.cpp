@@ -131,7 +131,7 @@ TEST_F(RemoteOffice, FailuresSayWhatFailedAndOnlyAFailedSaveLeaves)
     test::Set(sim::REPLY_FAILURE, 0);
     Open(PAGE);
     test::Set(sim::REPLY_FAILURE, 500);
-    Keys("F4");
+    Keys("Right F4");
     EXPECT_TRUE(Dismiss("Save Failed!"));
     EXPECT_EQ(Page(), "");
     EXPECT_EQ(Server(0, "RemoteOffice.Active"), "0");

@@ -60,6 +60,36 @@ TEST_F(ServicePages, MobilitySavesEachOptionInItsOwnField)
     EXPECT_EQ(Rows().value(2), "3.Phone to Ring=");
 }
 
+// A change goes to the server with the rest of the record as the server sent it, also a value that the page cannot
+// show.
+TEST_F(ServicePages, MobilitySendsTheFieldsLeftAloneAsTheServerSentThem)
+{
+    SetServer(0, "Mobility.PhoneToRing", "7");
+    Open("CDlgMobility");
+    ASSERT_EQ(Rows().value(2), "3.Phone to Ring=");
+    Keys("Right F4");
+    EXPECT_EQ(Page(), "");
+    EXPECT_EQ(Server(0, "Mobility.Active"), "0");
+    EXPECT_EQ(Server(0, "Mobility.PhoneToRing"), "7");
+    EXPECT_EQ(Server(0, "Mobility.Number"), "+15550111");
+}
+
+// A Save with nothing changed has nothing to send: the page closes as after a save, with no request and no box.
+TEST_F(ServicePages, AnUntouchedSaveSendsNothingAndCloses)
+{
+    for (const char* page : {"CDlgRemoteOfficeNew", "CDlgMobility", "CDlgSimultaneousRingNumbers"}) {
+        test::Set(sim::REPLY_DELAY, 0);
+        Open(page);
+        ASSERT_EQ(Page(), page);
+        HoldAnswers();
+        Keys("F4");
+        EXPECT_EQ(Popup(), "") << page;
+        EXPECT_FALSE(IsPending()) << page;
+        EXPECT_EQ(Page(), "") << page;
+        Keys("Home");
+    }
+}
+
 // The page fills the number in when the server answers, after the page has been built.
 TEST_F(ServicePages, MobilityShowsTheStartOfALongNumberFromTheServer)
 {
@@ -147,8 +177,9 @@ TEST_F(ServicePages, GoingBackToIdleBeforeThePasswordBoxAsksNothing)
 
 TEST_F(ServicePages, GoingBackToIdleWhileAChangeIsBeingSavedIsClean)
 {
-    for (const auto& [page, keys] : {std::pair{"CDlgRemoteOfficeNew", "F4"}, std::pair{"CDlgMobility", "F4"},
-                                     std::pair{"CDlgHNLineSelect", "Right F4"}}) {
+    for (const auto& [page, keys] :
+         {std::pair{"CDlgRemoteOfficeNew", "Right F4"}, std::pair{"CDlgMobility", "Right F4"},
+          std::pair{"CDlgHNLineSelect", "Right F4"}}) {
         test::Set(sim::REPLY_DELAY, 0);
         Open(page);
         HoldAnswers();

@@ -81,6 +81,7 @@ TEST_F(WaitingPages, ASaveOnItsWayCannotBeCancelledAndThePageTakesNoEdits)
     for (const char* page : {"CDlgRemoteOfficeNew", "CDlgMobility"}) {
         SCOPED_TRACE(page);
         Open(page);
+        Keys("Right");
         const QStringList shown = Rows();
         HoldAnswers();
         Keys("F4");

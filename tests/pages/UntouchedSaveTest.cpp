@@ -20,10 +20,6 @@ const std::set<std::string> SAVE_IS_A_REQUEST = {
     "CDlgResetToFactory", "CDlgRebootPage",  "CDlgSetPassword",         "CDlgUnlockPIN",
 };
 
-// Pages that send what they show to a hosted-PBX server, which stores its record anew; their requests are tested with
-// the server's pages.
-const std::set<std::string> SENT_TO_SERVER = {"CDlgRemoteOfficeNew", "CDlgMobility", "CDlgSimultaneousRingNumbers"};
-
 // The lines of the settings file that one of the texts has and the other has not.
 std::set<std::string> ChangedLines(const std::string& before, const std::string& after)
 {
@@ -82,8 +78,7 @@ TEST_F(UntouchedSave, NoPageWritesAnythingWhenNothingWasChanged)
     test::Set("Network.PcPortMode", 1); // Every save of the router page puts the PC port into router mode.
     int saved = 0;
     for (const char* name : test::REGISTERED_PAGES) {
-        const bool skipped = SAVE_IS_A_REQUEST.count(name) || SENT_TO_SERVER.count(name) ||
-                             name == std::string("CDlgBluetoothDeviceList");
+        const bool skipped = SAVE_IS_A_REQUEST.count(name) || name == std::string("CDlgBluetoothDeviceList");
         if (skipped || !OpenWithSave(name, name)) {
             Leave();
             continue;

@@ -3,21 +3,15 @@
 #pragma once
 
 #include "platform/SubPage.h"
-#include "platform/Widgets.h"
-#include "settings/pages/common/FieldText.h"
 #include "settings/pages/common/Notes.h"
 #include "settings/pages/common/PageLoad.h"
-
-#include <QComboBox>
-
-#include <functional>
-#include <memory>
-#include <optional>
-#include <utility>
+#include "settings/pages/common/RecordFields.h"
 
 template <typename Record>
-class CRecordPage : public CDlgBaseSubPage
+class CRecordPage : public CDlgBaseSubPage, protected RecordFields<Record>
 {
+    using Fields = RecordFields<Record>;
+
 public:
     using CDlgBaseSubPage::CDlgBaseSubPage;
 
@@ -32,15 +26,7 @@ public:
     // Editors that were never filled hold blanks, which must not replace the stored record.
     bool SavePageData() override { return SaveIfChanged(); }
 
-    // Overwrites the fields that the user has changed since the load, and leaves the others.
-    bool GetPageData(Record* record) const
-    {
-        if (!record)
-            return false;
-        for (const Field& field : m_fields)
-            field.collect(*record);
-        return true;
-    }
+    using Fields::GetPageData;
 
 protected:
     // Without the note, for a page that words its failure its own way.
@@ -64,28 +50,11 @@ protected:
     // True while the editors show what the last load put there or, before any load, still show a blank record.
     bool IsUntouched() const { return !DiffersFrom(m_loaded); }
 
-    // Whether writing what the user changed would change the stored record.
-    bool DiffersFrom(Record record) const
-    {
-        return std::any_of(m_fields.begin(), m_fields.end(), [&](const Field& field) { return field.collect(record); });
-    }
-
-    Record Collected(Record record) const
-    {
-        GetPageData(&record);
-        return record;
-    }
-
     // The record as the page shows it: the last one loaded, with what the user has changed.
     Record ShownRecord() const { return Collected(m_loaded); }
 
     // Whether a record differs from ShownRecord() in a field that the page shows.
-    bool ShownRecordDiffersFrom(const Record& other) const
-    {
-        const Record shown = ShownRecord();
-        return std::any_of(m_fields.begin(), m_fields.end(),
-                           [&](const Field& field) { return !field.same(shown, other); });
-    }
+    bool ShownRecordDiffersFrom(const Record& other) const { return this->ShownFieldsDiffer(ShownRecord(), other); }
 
     // For a SavePageData() that leaves an unchanged record alone. It shows no note.
     bool WriteIfChanged()
@@ -96,15 +65,6 @@ protected:
         return !DiffersFrom(record) || WriteRecord(Collected(record));
     }
 
-    // Fills the editors, and takes what they then show as untouched.
-    void ShowRecord(const Record& record)
-    {
-        for (const Field& field : m_fields)
-            field.show(record);
-        for (const Field& field : m_fields)
-            field.takeAsShown();
-    }
-
     // A SavePageData() that leaves an unchanged record alone, and says so when the record could not be written.
     bool SaveIfChanged(int failureNoteMs = NOTE_MS)
     {
@@ -113,92 +73,13 @@ protected:
         return WriteIfChanged() || SaveFailed(failureNoteMs);
     }
 
-    void Bind(bool Record::*member, qCheckBox* toggle)
-    {
-        Bind(
-            member, [toggle](bool on) { toggle->SetData(on); }, [toggle] { return toggle->GetData(); });
-    }
-
-    void Bind(std::string Record::*member, QLineEdit* edit)
-    {
-        Bind(
-            member, [edit](const std::string& text) { LoadFieldText(edit, text); }, [edit] { return FieldText(edit); });
-    }
-
-    // A number in an edit. Text that is not a number counts as 0.
-    void Bind(int Record::*member, QLineEdit* edit)
-    {
-        Bind(
-            member, [edit](int number) { LoadFieldText(edit, std::to_string(number)); },
-            [edit] { return FieldNumber(edit); });
-    }
-
-    // A stored value without an entry shows none, and stays as it is until the user chooses one.
-    template <typename Value>
-    void Bind(Value Record::*member, QComboBox* box)
-    {
-        Bind(
-            member, [box](Value value) { box->setCurrentIndex(box->findData(static_cast<int>(value))); },
-            [box]() -> std::optional<Value> {
-                if (box->currentIndex() < 0)
-                    return std::nullopt;
-                return static_cast<Value>(box->currentData().toInt());
-            });
-    }
-
-    // Shows something of the record that the page does not edit.
-    void Display(std::function<void(const Record&)> show)
-    {
-        m_fields.push_back(
-            {std::move(show), [] {}, [](Record&) { return false; }, [](const Record&, const Record&) { return true; }});
-    }
-
-    // Any other kind of editor: show(value) fills it, and get() reads it, as a Value or as an optional one that is
-    // empty while nothing is chosen. While get() gives what it gave right after the load, the field is untouched and
-    // its stored value is written back as it was stored: the editor may show it trimmed, translated or as a number.
-    template <typename Value, typename Show, typename Get>
-    void Bind(Value Record::*member, Show show, Get get)
-    {
-        struct Loaded
-        {
-            bool taken = false;
-            decltype(get()) shown{};
-        };
-        auto loaded = std::make_shared<Loaded>();
-        m_fields.push_back({[=](const Record& record) { show(record.*member); },
-                            [=] {
-                                *loaded = {true, get()};
-                            },
-                            [=](Record& record) {
-                                const auto shown = get();
-                                return !(loaded->taken && loaded->shown == shown) &&
-                                       ChangeMember(record.*member, shown);
-                            },
-                            [=](const Record& a, const Record& b) { return a.*member == b.*member; }});
-    }
+    using Fields::Bind;
+    using Fields::Collected;
+    using Fields::DiffersFrom;
+    using Fields::Display;
+    using Fields::ShowRecord;
 
 private:
-    struct Field
-    {
-        std::function<void(const Record&)> show;
-        std::function<void()> takeAsShown;
-        std::function<bool(Record&)> collect; // true when that changed the record
-        std::function<bool(const Record&, const Record&)> same;
-    };
-
-    template <typename Value>
-    static bool ChangeMember(Value& member, const Value& shown)
-    {
-        return std::exchange(member, shown) != shown;
-    }
-
-    template <typename Value>
-    static bool ChangeMember(Value& member, const std::optional<Value>& shown)
-    {
-        return shown && ChangeMember(member, *shown);
-    }
-
-    std::vector<Field> m_fields;
     Record m_loaded;
     bool m_bLoaded = false;
 };

@@ -2,7 +2,6 @@
 
 #include "UICommon/UIKernel/LanguageHelper.h"
 #include "platform/Log.h"
-#include "settings/pages/common/FieldText.h"
 #include "settings/pages/common/InputMethods.h"
 #include "settings/pages/common/PageRows.h"
 
@@ -20,7 +19,7 @@ int OnMobility(ETL_MsgQueueHelper::msgObject& msg)
 
 } // namespace
 
-CDlgMobility::CDlgMobility(QWidget* parent) : CXsiServicePage(parent, MBLT_MESSAGES, OnMobility, Ending::StoreOnly)
+CDlgMobility::CDlgMobility(QWidget* parent) : CXsiRecordPage(parent, MBLT_MESSAGES, OnMobility, Ending::StoreOnly)
 {
     InitData();
 }
@@ -42,6 +41,14 @@ void CDlgMobility::InitData()
     m_pAlertGroupPaging = rows.AddSwitch("Alert Group paging Calls");
     m_pServerCallControl = rows.AddSwitch("Use Broadworks-based Call Control Services");
     rows.Show();
+    Bind(&SMobility::bActive, m_pActive);
+    Bind(&SMobility::strMobileNumber, m_pNumber);
+    Bind(&SMobility::iPhoneToRing, m_pPhoneToRing);
+    Bind(&SMobility::bDiversionInhibitor, m_pDiversionInhibitor);
+    Bind(&SMobility::bAnswerConfirmation, m_pAnswerConfirmation);
+    Bind(&SMobility::bAlertClickToDial, m_pAlertClickToDial);
+    Bind(&SMobility::bAlertGroupPaging, m_pAlertGroupPaging);
+    Bind(&SMobility::bServerCallControl, m_pServerCallControl);
 }
 
 bool CDlgMobility::LoadPageData()
@@ -50,19 +57,10 @@ bool CDlgMobility::LoadPageData()
     return true;
 }
 
-// A ring choice that the page does not know selects none.
-void CDlgMobility::GetMobilityData()
+// A ring choice that the page does not know selects none, and goes back to the server as it came.
+void CDlgMobility::ReadServiceRecord(SMobility& record) const
 {
-    SMobility record;
     MBLT_GetMobilityInfo(record, m_iAccountId);
-    m_pActive->SetData(record.bActive);
-    m_pPhoneToRing->setCurrentIndex(m_pPhoneToRing->findData(record.iPhoneToRing));
-    m_pDiversionInhibitor->SetData(record.bDiversionInhibitor);
-    m_pAnswerConfirmation->SetData(record.bAnswerConfirmation);
-    m_pAlertClickToDial->SetData(record.bAlertClickToDial);
-    m_pAlertGroupPaging->SetData(record.bAlertGroupPaging);
-    m_pServerCallControl->SetData(record.bServerCallControl);
-    LoadFieldText(m_pNumber, record.strMobileNumber);
 }
 
 // The message is not translated.
@@ -77,16 +75,12 @@ bool CDlgMobility::IsInputDataValid(InputDataErrorInfo& info)
 
 bool CDlgMobility::SavePageData()
 {
-    SMobility record;
-    record.bActive = m_pActive->GetData();
-    record.iPhoneToRing = m_pPhoneToRing->currentData().toInt();
-    record.strMobileNumber = FieldText(m_pNumber);
-    record.bAlertClickToDial = m_pAlertClickToDial->GetData();
-    record.bAlertGroupPaging = m_pAlertGroupPaging->GetData();
-    record.bDiversionInhibitor = m_pDiversionInhibitor->GetData();
-    record.bAnswerConfirmation = m_pAnswerConfirmation->GetData();
-    record.bServerCallControl = m_pServerCallControl->GetData();
-    return SendChange([&] { MBLT_SetMobility(record, m_iAccountId); });
+    return SendChangedRecord();
+}
+
+void CDlgMobility::SendRecord(const SMobility& record)
+{
+    MBLT_SetMobility(record, m_iAccountId);
 }
 
 void CDlgMobility::SendQuery()

@@ -8,7 +8,7 @@ class QComboBox;
 class QLineEdit;
 class qCheckBox;
 
-class CDlgMobility : public CXsiServicePage
+class CDlgMobility : public CXsiRecordPage<SMobility>
 {
     Q_OBJECT
 public:
@@ -21,7 +21,9 @@ public:
 
 private:
     void InitData();
-    void GetMobilityData();
+    void GetMobilityData() { ShowServiceRecord(); }
+    void ReadServiceRecord(SMobility& record) const override;
+    void SendRecord(const SMobility& record) override;
     void SendQuery() override;
     void CancelRequest() override;
     void ShowServiceData() override { GetMobilityData(); }

@@ -2,7 +2,6 @@
 
 #include "UICommon/UIKernel/LanguageHelper.h"
 #include "platform/Log.h"
-#include "settings/pages/common/FieldText.h"
 #include "settings/pages/common/InputCheck.h"
 #include "settings/pages/common/InputMethods.h"
 #include "settings/pages/common/PageRows.h"
@@ -20,7 +19,7 @@ int OnRemoteOfficeMsg(ETL_MsgQueueHelper::msgObject& msg)
 } // namespace
 
 CDlgRemoteOfficeNew::CDlgRemoteOfficeNew(QWidget* parent)
-    : CXsiServicePage(parent, RO_MESSAGES, OnRemoteOfficeMsg, Ending::Restart)
+    : CXsiRecordPage(parent, RO_MESSAGES, OnRemoteOfficeMsg, Ending::Restart)
 {
     InitData();
 }
@@ -33,6 +32,8 @@ void CDlgRemoteOfficeNew::InitData()
     m_pNumber = rows.AddEdit("Phone Number", EDIT_DIAL_NUMBER, DIAL_INPUT_METHODS);
     m_pNumber->setMaxLength(NUMBER_LENGTH);
     rows.Show();
+    Bind(&SRemoteOffice::bActive, m_pStatus);
+    Bind(&SRemoteOffice::strPhoneNumber, m_pNumber);
 }
 
 void CDlgRemoteOfficeNew::AfterSetSubPage(void* data)
@@ -41,19 +42,14 @@ void CDlgRemoteOfficeNew::AfterSetSubPage(void* data)
         m_pStatus->SetData(false);
 }
 
-void CDlgRemoteOfficeNew::GetRemoteOfficeData()
+void CDlgRemoteOfficeNew::ReadServiceRecord(SRemoteOffice& record) const
 {
-    SRemoteOffice record;
     RO_GetRemoteOfficeInfo(record, m_iAccountId);
-    m_pStatus->SetData(record.bActive);
-    LoadFieldText(m_pNumber, record.strPhoneNumber);
 }
 
 bool CDlgRemoteOfficeNew::IsStatusChanged()
 {
-    SRemoteOffice record;
-    RO_GetRemoteOfficeInfo(record, m_iAccountId);
-    return m_pStatus->GetData() != record.bActive || FieldText(m_pNumber) != record.strPhoneNumber;
+    return IsChangedFromServed();
 }
 
 bool CDlgRemoteOfficeNew::IsInputDataValid(InputDataErrorInfo& info)
@@ -65,7 +61,12 @@ bool CDlgRemoteOfficeNew::IsInputDataValid(InputDataErrorInfo& info)
 
 bool CDlgRemoteOfficeNew::SavePageData()
 {
-    return SendChange([this] { RO_SetRemoteOffice(m_pStatus->GetData(), FieldText(m_pNumber).c_str(), m_iAccountId); });
+    return SendChangedRecord();
+}
+
+void CDlgRemoteOfficeNew::SendRecord(const SRemoteOffice& record)
+{
+    RO_SetRemoteOffice(record.bActive, record.strPhoneNumber.c_str(), m_iAccountId);
 }
 
 void CDlgRemoteOfficeNew::SendQuery()

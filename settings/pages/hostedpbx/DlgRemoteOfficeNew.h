@@ -7,7 +7,7 @@
 class QLineEdit;
 class qCheckBox;
 
-class CDlgRemoteOfficeNew : public CXsiServicePage
+class CDlgRemoteOfficeNew : public CXsiRecordPage<SRemoteOffice>
 {
     Q_OBJECT
 public:
@@ -21,7 +21,9 @@ public:
 
 private:
     void InitData();
-    void GetRemoteOfficeData();
+    void GetRemoteOfficeData() { ShowServiceRecord(); }
+    void ReadServiceRecord(SRemoteOffice& record) const override;
+    void SendRecord(const SRemoteOffice& record) override;
     void SendQuery() override;
     void CancelRequest() override;
     void ShowServiceData() override { GetRemoteOfficeData(); }

@@ -37,6 +37,7 @@ void CDlgSimultaneousRingNumbers::InitData()
 {
     SetWindowTitle(TranslateText("Phone Numbers"));
     m_pCheckStatus = PageRows(this).CreateSwitch();
+    Bind(&SSimultaneousRing::bActive, m_pCheckStatus);
     m_iAccountId = CAccountManager::GetInstance()->GetDefaultAccountID();
     GetSimultaneousRingNumbers();
 }
@@ -55,7 +56,7 @@ void CDlgSimultaneousRingNumbers::GetSimultaneousRingNumbers()
     PageRows rows(this);
     rows.Add("Status", m_pCheckStatus);
     SRP_GetSimultaneousRingInfo(m_stRecord, m_iAccountId);
-    m_pCheckStatus->SetData(m_stRecord.bActive);
+    ShowRecord(m_stRecord);
     for (const SSimRingLocation& location : m_stRecord.vecLocations) {
         QWidgetPair& row = rows.AddLink(QString::fromStdString(location.strNumber), nullptr, "optionEdit");
         row.rightAligned = false;
@@ -156,10 +157,13 @@ bool CDlgSimultaneousRingNumbers::HasServerRecord()
     return false;
 }
 
+// The numbers go back as the server sent them; an untouched status sends nothing and closes the page as a save does.
 bool CDlgSimultaneousRingNumbers::SavePageData()
 {
     if (!HasServerRecord())
         return false;
+    if (!DiffersFrom(m_stRecord))
+        return true;
     if (m_pCheckStatus->GetData() && m_stRecord.vecLocations.empty()) {
         ShowNote("Need a Number");
         bool active = true;
@@ -169,7 +173,7 @@ bool CDlgSimultaneousRingNumbers::SavePageData()
         return false;
     }
     m_ePending = PENDING_SAVE;
-    m_stRecord.bActive = m_pCheckStatus->GetData();
+    GetPageData(&m_stRecord);
     SRP_SetSimultaneousRing(m_stRecord, m_iAccountId);
     m_savingNote.Show(TranslateText("Saving. Please wait..."), POPUPBOX_NOTE, NOTE_MS);
     return true;

@@ -8,7 +8,7 @@
 
 class qCheckBox;
 
-class CDlgSimultaneousRingNumbers : public CDlgBaseSubPage
+class CDlgSimultaneousRingNumbers : public CDlgBaseSubPage, private RecordFields<SSimultaneousRing>
 {
     Q_OBJECT
 public:

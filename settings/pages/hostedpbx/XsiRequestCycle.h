@@ -9,6 +9,7 @@
 #include "platform/WindowStack.h"
 #include "platform/XsiServices.h"
 #include "settings/pages/common/OwnedBox.h"
+#include "settings/pages/common/RecordFields.h"
 
 #include <QPointer>
 
@@ -133,17 +134,21 @@ protected:
     virtual void AfterLoading() {}
     virtual void LogFailure(const ETL_MsgQueueHelper::msgObject& /*msg*/) {}
 
-    // For SavePageData(): sends the change behind the saving box. The outcome comes by message. Always false.
+    // For SavePageData(): sends the change behind the saving box. The outcome comes by message.
     // Until the server's answer has come the page shows no record of the server's, only blanks or what the phone heard
     // before, and a change built from it would write those over the server's record: then nothing is sent, and the
     // page says so and asks the server again, so that the next Save can succeed.
+    // A Save that changes nothing of the server's record sends nothing: it asks for no box and closes the page as a
+    // successful save does, with true.
     template <typename Send>
-    bool SendChange(Send send)
+    bool SendChange(bool changed, Send send)
     {
         if (!m_bLoaded) {
             LoadAgainBeforeSaving();
             return false;
         }
+        if (!changed)
+            return true;
         m_bLoading = false;
         m_bSaving = true;
         send();
@@ -174,6 +179,40 @@ private:
     XsiWaitBox m_wait;
     XsiPasswordPrompt m_password;
     XsiMessageRegistration m_registration;
+};
+
+// A CXsiServicePage that edits one record of its service. The page binds its editors to the record's fields; when the
+// server's answer is shown, a Save sends that record with what the user has changed since, so that a field left alone
+// goes back to the server as it came, and an untouched Save sends nothing.
+template <typename Record>
+class CXsiRecordPage : public CXsiServicePage, protected RecordFields<Record>
+{
+protected:
+    using CXsiServicePage::CXsiServicePage;
+
+    // What the service holds for the page's account, and the change to send.
+    virtual void ReadServiceRecord(Record& record) const = 0;
+    virtual void SendRecord(const Record& record) = 0;
+
+    // Fills the editors from what the service holds, and takes it as what the page loaded.
+    void ShowServiceRecord()
+    {
+        m_served = {};
+        ReadServiceRecord(m_served);
+        this->ShowRecord(m_served);
+    }
+
+    bool IsChangedFromServed() const { return this->DiffersFrom(m_served); }
+
+    // For SavePageData().
+    bool SendChangedRecord()
+    {
+        const Record record = this->Collected(m_served);
+        return SendChange(IsChangedFromServed(), [&] { SendRecord(record); });
+    }
+
+private:
+    Record m_served;
 };
 
 // The number that a service forwards to: the server must accept it while the service is on, and whenever one is given.
