@@ -108,6 +108,18 @@ TEST_F(SimultaneousRing, TheEditorChangesOrRemovesOneNumber)
     EXPECT_EQ(Stored(0, "Numbers.Count"), "1");
 }
 
+TEST_F(SimultaneousRing, TheEditorSendsNothingForANumberLeftAsItWas)
+{
+    Open(NUMBERS);
+    EditSecondNumber();
+    ASSERT_EQ(Page(), EDITOR_PAGE);
+    HoldAnswers();
+    Keys("Down Right Right F4");
+    EXPECT_EQ(Popup(), "");
+    EXPECT_FALSE(IsPending());
+    EXPECT_EQ(Page(), NUMBERS_PAGE);
+}
+
 TEST_F(SimultaneousRing, TheEditorRefusesBadAndRepeatedNumbers)
 {
     const struct
@@ -330,7 +342,7 @@ TEST_F(SimultaneousRing, FailuresLeaveThePageAfterOneNote)
     Open(NUMBERS);
     test::Set(sim::REPLY_FAILURE, 500);
     EditSecondNumber();
-    Keys("F4");
+    Keys("Down Right F4");
     EXPECT_TRUE(Dismiss("Save Failed!"));
     EXPECT_EQ(Page(), NUMBERS_PAGE);
 }

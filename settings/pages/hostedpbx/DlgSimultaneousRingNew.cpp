@@ -145,6 +145,11 @@ bool CDlgSimultaneousRingNew::IsStatusChanged()
 // The copy that goes out is changed, not the record, so that the record stays as the server has it.
 bool CDlgSimultaneousRingNew::SavePageData()
 {
+    // A number left as it was has nothing to send: the editor goes back to the list as after a save.
+    if (m_bEdit && !IsStatusChanged()) {
+        BtnBackClick();
+        return true;
+    }
     if (!IsInputDataValid())
         return false;
     const SSimRingLocation entered{m_pCheckConfirmation->GetData(), m_pEditNumber->text().toStdString()};
