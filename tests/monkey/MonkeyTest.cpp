@@ -127,6 +127,7 @@ struct Exception
 const Exception EXCEPTIONS[] = {
     {"CDlgResetToFactory", UNCHANGED_WITHOUT_SAVE,
      "the reset question keeps the option shown when the reset is not confirmed"},
+    {"CDlgDNDCustom", SAVED_WHOLE, "all lines on or off keeps the lines already written when a later one fails"},
     {"CDlgAlwaysForward", SAVED_WHOLE, "copied to all lines, the lines already written stay when a later one fails"},
     {"CDlgBusyForward", SAVED_WHOLE, "copied to all lines, the lines already written stay when a later one fails"},
     {"CDlgNoAnswerForward", SAVED_WHOLE, "copied to all lines, the lines already written stay when a later one fails"},
@@ -202,6 +203,12 @@ sim::Settings FactoryDefaults()
     return defaults;
 }
 
+// A key without a value reads as blank or nought, so storing one of those in its place shows nothing new.
+bool IsBlank(const std::optional<std::string>& value)
+{
+    return !value || value->empty() || *value == "0";
+}
+
 // Each watched key whose value differs, as "key: before -> after"; a key without a value is <none>.
 QStringList Differences(const sim::Settings& defaults, const sim::Settings& before, const sim::Settings& after)
 {
@@ -223,7 +230,7 @@ QStringList Differences(const sim::Settings& defaults, const sim::Settings& befo
     for (const std::string& key : keys) {
         const auto old = value(before, key);
         const auto now = value(after, key);
-        if (old != now)
+        if (old != now && !(old.value_or("") == "" && IsBlank(now)) && !(now.value_or("") == "" && IsBlank(old)))
             differences << QString("%1: \"%2\" -> \"%3\"")
                                .arg(QString::fromStdString(key), QString::fromStdString(old.value_or("<none>")),
                                     QString::fromStdString(now.value_or("<none>")));
@@ -624,8 +631,8 @@ private:
         if (!idleBefore && InIdle()) {
             if (timerFired && firedAt - m_lastInput < INACTIVITY_MS)
                 return Fail(number, NO_IDLE_WHILE_IN_USE,
-                            QString("the inactivity timer ended the use %1 s after the last input")
-                                .arg((firedAt - m_lastInput) / 1000));
+                            QString("the inactivity timer ended the use %1 ms after the last input")
+                                .arg(firedAt - m_lastInput));
             if (step.kind == Kind::WAIT)
                 return Fail(number, NO_IDLE_WHILE_IN_USE, "the phone went back to idle while it waited");
         }
