@@ -87,6 +87,16 @@ void SubMenu::ClosePage(CBaseDialog* page)
         ShowCurrentPage();
 }
 
+void SubMenu::DestroyCurrentPage()
+{
+    if (m_pages.empty())
+        return;
+    CDlgBaseSubPage* page = m_pages.back();
+    m_pages.pop_back();
+    delete page;
+    ShowCurrentPage();
+}
+
 void SubMenu::CloseAllPages()
 {
     while (CDlgBaseSubPage* page = GetCurrentSubPage()) {

@@ -18,6 +18,8 @@ public:
     void Adopt(CDlgBaseSubPage* page);
     void PushPage(CDlgBaseSubPage* page);
     void ClosePage(CBaseDialog* page);
+    // Destroys the page in front without closing it first.
+    void DestroyCurrentPage();
     void CloseAllPages();
     void SelectEntry(int index) { m_pList->SelectByIndex(index); }
 

@@ -71,6 +71,19 @@ void sim::Retire(CBaseDialog* window)
     DeleteWhenIdle(window);
 }
 
+void sim::DestroyShownPage()
+{
+    CBaseDialog* top = UIManager_GetTopWindow();
+    if (auto* menu = dynamic_cast<SubMenu*>(top)) {
+        menu->DestroyCurrentPage();
+    } else if (top && top != g_windows.front()) {
+        g_windows.pop_back();
+        delete top;
+        GetMainWndInstance()->WndType(g_windows.back()->GetWindowType());
+        UIManager_UpdateWnd(g_windows.back());
+    }
+}
+
 void sim::RestoreFocus()
 {
     if (CBaseDialog* top = UIManager_GetTopWindow(); top && MsgBox_GetPopupBoxCount() == 0)

@@ -19,5 +19,9 @@ CDlgBaseSubPage* TopPage();
 void ShowWindow(CBaseDialog* window);
 // The last steps for a window or page that has been taken off the stack or out of its menu.
 void Retire(CBaseDialog* window);
+// What another shell may do at any time, for a return to idle or a factory reset: take the page in front out of its
+// menu, or the window in front off the stack, and destroy it at once, shown, focused and under its boxes as it is.
+// Not while its own code runs, which no shell can survive.
+void DestroyShownPage();
 
 } // namespace sim

@@ -79,8 +79,9 @@ const std::pair<const char*, const char*> PROVISIONED[] = {{"Network.WebServer.H
                                                            {"LineKey8.Value", "100"},
                                                            {"LineKey8.Label", "Tom?`s desk"}};
 
+const char* const WILDCARD_NUMBERS[] = {"0", "1", "7"};
 const char* const REPLIES[] = {"fast", "slow", "lost"};
-// A return to idle, as the inactivity timer or a reset does, or the closing of the page in front alone.
+// A return to idle, as the inactivity timer does, or the page in front destroyed at once, as another shell may.
 const char* const DESTROYERS[] = {"idle", "page"};
 
 const char* const FAILURE_WORDS[] = {"fail", "fehlgeschlagen"};
@@ -268,6 +269,7 @@ protected:
 #ifdef __SANITIZE_ADDRESS__
         __sanitizer_set_death_callback(PrintStepsOnCrash);
 #endif
+        m_settingsFile = MapPhonePath(sim::SETTINGS_FILE);
         QObject::connect(&sim::Store(), &sim::SettingsStore::Changed, &m_receiver, [this](const QStringList& keys) {
             if (!keys.isEmpty())
                 m_writes.push_back(ReadSettingsFile(m_settingsFile));
@@ -401,11 +403,24 @@ private:
     QString AnyPage()
     {
         if (m_pages.empty()) {
-            for (const sim::PageInfo& page : sim::MenuCatalog::Instance().Pages()) {
-                const QString name = QString::fromStdString(page.className);
-                if (sim::TargetProblem(page.className).empty() && !m_pages.contains(name))
+            const auto add = [this](const std::string& target) {
+                const QString name = QString::fromStdString(target);
+                if (!target.empty() && sim::TargetProblem(target).empty() && !m_pages.contains(name))
                     m_pages << name;
+            };
+            const sim::MenuCatalog& catalog = sim::MenuCatalog::Instance();
+            for (const sim::PageInfo& page : catalog.Pages()) {
+                add(page.className);
+                // A page for one of several accounts or keys: the first, and one further on.
+                if (const size_t star = page.name.find('*'); star != std::string::npos) {
+                    for (const char* number : WILDCARD_NUMBERS)
+                        add(sim::PageAction(std::string(page.name).replace(star, 1, number)));
+                }
             }
+            catalog.FindEntry([&](const sim::MenuEntry& entry) {
+                add(entry.clickAction);
+                return false;
+            });
         }
         return m_pages.value(Between(0, static_cast<int>(m_pages.size()) - 1));
     }
@@ -424,7 +439,6 @@ private:
         GetNetworkChangeObjectInstance()->ClearChangeFlag();
         if (m_defaults.empty())
             m_defaults = FactoryDefaults();
-        m_settingsFile = MapPhonePath(sim::SETTINGS_FILE);
         m_stored = ReadSettingsFile(m_settingsFile);
         m_now = 0;
         m_lastInput = 0;
@@ -595,16 +609,15 @@ private:
             CutPowerAfter(static_cast<size_t>(std::max(step.argument.toInt(), 1)));
             break;
         case Kind::DESTROY:
-            test::Do([page = step.argument] {
+            test::Do([how = step.argument] {
                 if (CDlgBaseSubPage* shown = sim::TopPage()) {
                     if (auto* edit = shown->findChild<QLineEdit*>(); edit && edit->isVisible())
                         edit->setFocus();
                 }
-                CBaseDialog* top = UIManager_GetTopWindow();
-                if (page == "idle")
+                if (how == "idle")
                     UIManager_ReturnToIdle(true);
-                else if (top && ClassOf(top) != "CDlgIdleScreen")
-                    UIManager_PutPrivateDlg(top);
+                else
+                    sim::DestroyShownPage();
             });
             break;
         case Kind::HOME:

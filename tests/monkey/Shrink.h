@@ -11,10 +11,19 @@ namespace test {
 
 // Removes ever smaller chunks of the list for as long as what is left still fails, and stops trying when the time is
 // up. `fails` is never asked about the whole list, which is known to fail.
+// Before that it tries the shortest tail that fails alone.
 template <class T>
 std::vector<T> Shrink(std::vector<T> steps, const std::function<bool(const std::vector<T>&)>& fails, int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs);
+    // Most failures need only the last few steps, and a short tail is quick to try.
+    for (size_t tail = 1; tail < steps.size() / 2 && !deadline.hasExpired(); tail *= 2) {
+        std::vector<T> last(steps.end() - static_cast<std::ptrdiff_t>(tail), steps.end());
+        if (fails(last)) {
+            steps = std::move(last);
+            break;
+        }
+    }
     size_t chunks = 2;
     while (steps.size() >= 2 && !deadline.hasExpired()) {
         const size_t chunk = (steps.size() + chunks - 1) / chunks;
