@@ -12,7 +12,8 @@
 // timer's deadline itself and fires it when a pause reaches it, so a minute costs nothing.
 //
 // MONKEY_SEED and MONKEY_EVENTS choose the run. A broken promise is shrunk to a short list of steps, printed one to a
-// line; MONKEY_REPLAY=FILE runs such a list instead of a random one.
+// line; MONKEY_REPLAY=FILE runs such a list instead of a random one. MONKEY_TRACE prints each step as it starts, for a
+// run that a sanitizer ends.
 #include "platform/FileSystem.h"
 #include "platform/SoftKeyBar.h"
 #include "platform/SubPage.h"
@@ -250,7 +251,7 @@ QString ClassOf(const QObject* object)
     return object ? object->metaObject()->className() : QString();
 }
 
-std::vector<Step> g_crashSteps; // what a sanitizer's report is followed by
+std::vector<Step> g_crashSteps; // what an AddressSanitizer report is followed by
 
 void PrintStepsOnCrash()
 {
@@ -536,6 +537,8 @@ private:
     std::optional<Failure> Run(const Step& step, size_t number)
     {
         g_crashSteps.push_back(step);
+        if (m_trace)
+            std::cerr << "step " << number << ": " << step.Text().toStdString() << std::endl;
         const QStringList words = step.argument.split(' ');
         const QString popupBefore = Popup();
         const bool idleBefore = InIdle();
@@ -703,6 +706,7 @@ private:
         return std::nullopt;
     }
 
+    const bool m_trace = qEnvironmentVariableIsSet("MONKEY_TRACE");
     std::mt19937 m_random;
     QObject m_receiver;
     QString m_settingsFile;
