@@ -61,6 +61,8 @@ constexpr int UNTOUCHED_TIMER_MS = 24 * 3600 * 1000;
 constexpr int SLOW_REPLY_MS = 400;
 constexpr int LOST_REPLY_MS = 100'000'000;
 constexpr int STEPS_SHOWN_ON_A_CRASH = 60;
+constexpr int CANCEL_ONE_IN = 4; // of the steps while a box is open
+constexpr int SAVE_ONE_IN = 12;  // of the steps while a page is open
 
 const char* const KEYS[] = {"0",    "1",     "2",  "3",  "4",      "5",       "6",       "7",        "8",
                             "9",    "*",     "#",  "F1", "F2",     "F3",      "F4",      "Up",       "Down",
@@ -354,6 +356,11 @@ private:
 
     Step NextStep()
     {
+        // People cancel the boxes they wait in, and save pages, far more often than a key chosen at random would.
+        if (MsgBox_GetPopupBoxCount() > 0 && Between(1, CANCEL_ONE_IN) == 1)
+            return {Kind::KEY, "Cancel"};
+        if (sim::TopPage() && Between(1, SAVE_ONE_IN) == 1)
+            return {Kind::KEY, "F4"};
         const Kind kind = NextKind();
         switch (kind) {
         case Kind::KEY:
@@ -661,10 +668,19 @@ private:
         } else if (touching) {
             m_touched = true;
         }
-        if (save)
+        // What a late answer may still store: nothing after an untouched save, nor after the user cancelled the box
+        // that waited for it.
+        const bool cancelledBox = step.kind == Kind::KEY && step.argument == "Cancel" && pendingBefore &&
+                                  !popupBefore.isEmpty() && Popup() != popupBefore;
+        if (save) {
             m_landingAllowed = !untouchedSave;
-        else if (touching)
+            m_landingRefusal = "a late answer to a save of what was loaded and not touched";
+        } else if (cancelledBox) {
+            m_landingAllowed = false;
+            m_landingRefusal = "a late answer after the user cancelled the box that waited for it";
+        } else if (touching) {
             m_landingAllowed = true;
+        }
         return std::nullopt;
     }
 
@@ -702,7 +718,8 @@ private:
         const bool landing = pendingBefore && m_landingAllowed;
         if (!save && !touching && !landing && !IsException(m_stepPage, UNCHANGED_WITHOUT_SAVE))
             return Fail(number, UNCHANGED_WITHOUT_SAVE,
-                        QString("a step that is no save (%1) ").arg(step.Text()) + changed);
+                        (pendingBefore ? m_landingRefusal : QString("a step that is no save (%1)").arg(step.Text())) +
+                            ' ' + changed);
         return std::nullopt;
     }
 
@@ -721,6 +738,7 @@ private:
     QPointer<CDlgBaseSubPage> m_page;
     bool m_touched = false;
     bool m_landingAllowed = false; // whether a late answer may still land what a save or a confirm sent
+    QString m_landingRefusal;      // why not
     QString m_stepPage;
 };
 
