@@ -131,6 +131,10 @@ struct Exception
 const Exception EXCEPTIONS[] = {
     {"CDlgResetToFactory", UNCHANGED_WITHOUT_SAVE,
      "the reset question keeps the option shown when the reset is not confirmed"},
+    {"CDlgHotelingLogin", UNCHANGED_BY_UNTOUCHED_SAVE,
+     "its save signs the agent in, with what the form was loaded with"},
+    {"CDlgACDUnavailableReason", UNCHANGED_BY_UNTOUCHED_SAVE,
+     "its save makes the agent unavailable for the reason shown"},
     {"CDlgDNDCustom", SAVED_WHOLE, "all lines on or off keeps the lines already written when a later one fails"},
     {"CDlgAlwaysForward", SAVED_WHOLE, "copied to all lines, the lines already written stay when a later one fails"},
     {"CDlgBusyForward", SAVED_WHOLE, "copied to all lines, the lines already written stay when a later one fails"},
