@@ -84,8 +84,9 @@ const std::pair<const char*, const char*> PROVISIONED[] = {{"Network.WebServer.H
 
 const char* const WILDCARD_NUMBERS[] = {"0", "1", "7"};
 const char* const REPLIES[] = {"fast", "slow", "lost"};
-// A return to idle, as the inactivity timer does, or the page in front destroyed at once, as another shell may.
-const char* const DESTROYERS[] = {"idle", "page"};
+// A return to idle, as the inactivity timer does, or the page in front destroyed at once, as another shell may, also
+// under a box of its own.
+const char* const DESTROYERS[] = {"idle", "page", "under-box"};
 
 const char* const FAILURE_WORDS[] = {"fail", "fehlgeschlagen"};
 
@@ -623,16 +624,25 @@ private:
             CutPowerAfter(static_cast<size_t>(std::max(step.argument.toInt(), 1)));
             break;
         case Kind::DESTROY:
-            test::Do([how = step.argument] {
+            // A shell destroys a page at once only while none of the page's own code runs, which it cannot survive:
+            // so not while a box is open, in which that code may wait. A box of the shell's own may be over it.
+            if (step.argument != "idle" && MsgBox_GetPopupBoxCount() > 0)
+                break;
+            test::Do([] {
                 if (CDlgBaseSubPage* shown = sim::TopPage()) {
                     if (auto* edit = shown->findChild<QLineEdit*>(); edit && edit->isVisible())
                         edit->setFocus();
                 }
-                if (how == "idle")
-                    UIManager_ReturnToIdle(true);
-                else
-                    sim::DestroyShownPage();
             });
+            if (step.argument == "idle") {
+                test::Do([] { UIManager_ReturnToIdle(true); });
+                break;
+            }
+            if (step.argument == "under-box")
+                test::Do([] { MsgBox_PopupMessageBox("Note", POPUPBOX_NOTE, NO_TIMEOUT); });
+            test::Do(sim::DestroyShownPage);
+            if (step.argument == "under-box")
+                test::Do([] { MsgBox_RemoveAllPopupBox(POPUPBOX_NONE); });
             break;
         case Kind::HOME:
             if (!GoHome())
