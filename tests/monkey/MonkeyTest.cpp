@@ -1,6 +1,7 @@
 // A seeded run of random use that checks, after every step, the promises that the phone makes to its user:
 // - the settings and the server's records change only on a save, a delete or a confirm; an untouched save, a save
-//   that reports a failure and anything else change nothing;
+//   that reports a failure, a late answer after the user cancelled the box that waited for it, and anything else
+//   change nothing;
 // - a save lands whole or not at all, so that a power cut at any write leaves the old settings or the new ones;
 // - the network-change flag, which reboots the phone at the next timeout, is raised only by a changed network value;
 // - the phone is never back on the idle screen within 60 s of the last key or touch;
