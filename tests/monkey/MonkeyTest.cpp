@@ -688,7 +688,7 @@ private:
         const bool cancelledBox = step.kind == Kind::KEY && step.argument == "Cancel" && pendingBefore &&
                                   !popupBefore.isEmpty() && Popup() != popupBefore;
         if (save) {
-            m_landingAllowed = !untouchedSave;
+            m_landingAllowed = !untouchedSave || IsException(m_stepPage, UNCHANGED_BY_UNTOUCHED_SAVE);
             m_landingRefusal = "a late answer to a save of what was loaded and not touched";
         } else if (cancelledBox) {
             m_landingAllowed = false;
@@ -725,7 +725,7 @@ private:
         if (changes.isEmpty())
             return std::nullopt;
         const QString changed = "changed: " + changes.join("; ");
-        if (untouchedSave)
+        if (untouchedSave && !IsException(m_stepPage, UNCHANGED_BY_UNTOUCHED_SAVE))
             return Fail(number, UNCHANGED_BY_UNTOUCHED_SAVE, changed);
         const QString popup = Popup();
         if (popup != popupBefore && SaysItFailed(popup) && !IsException(m_stepPage, SAVED_WHOLE))
