@@ -133,6 +133,9 @@ struct Exception
 const Exception EXCEPTIONS[] = {
     {"CDlgResetToFactory", UNCHANGED_WITHOUT_SAVE,
      "the reset question keeps the option shown when the reset is not confirmed"},
+    {"CDlgBluetoothMenu", UNCHANGED_WITHOUT_SAVE,
+     "as it loads, it forgets one by one the devices found and not paired"},
+    {"CDlgBluetoothMenu", SAVED_WHOLE, "as it loads, it forgets one by one the devices found and not paired"},
     {"CDlgHotelingLogin", UNCHANGED_BY_UNTOUCHED_SAVE,
      "its save signs the agent in, with what the form was loaded with"},
     {"CDlgACDUnavailableReason", UNCHANGED_BY_UNTOUCHED_SAVE,
@@ -498,6 +501,17 @@ private:
         return button && button->isVisible() && button->GetAction() == "SaveData";
     }
 
+    // The page in front before the step or after it may be the one that writes.
+    bool Excepted(const char* promise) const
+    {
+        return IsException(m_stepPage, promise) || IsException(FrontClass(), promise);
+    }
+
+    static QString FrontClass()
+    {
+        return ClassOf(sim::TopPage() ? static_cast<QObject*>(sim::TopPage()) : UIManager_GetTopWindow());
+    }
+
     static bool InIdle()
     {
         return sim::ReadScreen().window == "CDlgIdleScreen";
@@ -560,7 +574,7 @@ private:
         const bool save =
             (step.kind == Kind::KEY && step.argument == "F4") || step.kind == Kind::KILL_SAVING ? IsSave() : false;
         const bool untouchedSave = save && !m_touched;
-        m_stepPage = ClassOf(sim::TopPage() ? static_cast<QObject*>(sim::TopPage()) : UIManager_GetTopWindow());
+        m_stepPage = FrontClass();
         m_writes.clear();
 
         bool input = false;    // a key or touch, which restarts the inactivity timer
@@ -688,7 +702,7 @@ private:
         const bool cancelledBox = step.kind == Kind::KEY && step.argument == "Cancel" && pendingBefore &&
                                   !popupBefore.isEmpty() && Popup() != popupBefore;
         if (save) {
-            m_landingAllowed = !untouchedSave || IsException(m_stepPage, UNCHANGED_BY_UNTOUCHED_SAVE);
+            m_landingAllowed = !untouchedSave || Excepted(UNCHANGED_BY_UNTOUCHED_SAVE);
             m_landingRefusal = "a late answer to a save of what was loaded and not touched";
         } else if (cancelledBox) {
             m_landingAllowed = false;
@@ -706,7 +720,7 @@ private:
         if (step.kind == Kind::POST)
             return std::nullopt;
 
-        if (!m_writes.empty() && !IsException(m_stepPage, SAVED_WHOLE)) {
+        if (!m_writes.empty() && !Excepted(SAVED_WHOLE)) {
             const size_t last = step.kind == Kind::KILL_SAVING ? m_writes.size() : m_writes.size() - 1;
             const sim::Settings& whole = step.kind == Kind::KILL_SAVING ? m_writes.back() : m_stored;
             for (size_t index = 0; index < last; ++index) {
@@ -725,13 +739,13 @@ private:
         if (changes.isEmpty())
             return std::nullopt;
         const QString changed = "changed: " + changes.join("; ");
-        if (untouchedSave && !IsException(m_stepPage, UNCHANGED_BY_UNTOUCHED_SAVE))
+        if (untouchedSave && !Excepted(UNCHANGED_BY_UNTOUCHED_SAVE))
             return Fail(number, UNCHANGED_BY_UNTOUCHED_SAVE, changed);
         const QString popup = Popup();
-        if (popup != popupBefore && SaysItFailed(popup) && !IsException(m_stepPage, SAVED_WHOLE))
+        if (popup != popupBefore && SaysItFailed(popup) && !Excepted(SAVED_WHOLE))
             return Fail(number, UNCHANGED_BY_FAILED_SAVE, "the phone says \"" + popup + "\", yet " + changed);
         const bool landing = pendingBefore && m_landingAllowed;
-        if (!save && !touching && !landing && !IsException(m_stepPage, UNCHANGED_WITHOUT_SAVE))
+        if (!save && !touching && !landing && !Excepted(UNCHANGED_WITHOUT_SAVE))
             return Fail(number, UNCHANGED_WITHOUT_SAVE,
                         (pendingBefore ? m_landingRefusal : QString("a step that is no save (%1)").arg(step.Text())) +
                             ' ' + changed);
