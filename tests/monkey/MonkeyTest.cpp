@@ -579,6 +579,7 @@ private:
 
         bool input = false;    // a key or touch, which restarts the inactivity timer
         bool touching = false; // what may change a field, or confirm
+        bool moves = false;    // what writes nothing, yet picks the value on a page whose rows are the choices
         bool timerFired = false;
         qint64 firedAt = 0;
         switch (step.kind) {
@@ -587,6 +588,7 @@ private:
             touching = std::none_of(std::begin(NEUTRAL_KEYS), std::end(NEUTRAL_KEYS),
                                     [&](const char* key) { return step.argument == key; }) &&
                        !untouchedSave;
+            moves = step.argument == "Up" || step.argument == "Down";
             Keys(step.argument);
             break;
         }
@@ -694,7 +696,7 @@ private:
         if (top != m_page) {
             m_page = top;
             m_touched = false;
-        } else if (touching) {
+        } else if (touching || moves) {
             m_touched = true;
         }
         // What a late answer may still store: nothing after an untouched save, nor after the user cancelled the box
