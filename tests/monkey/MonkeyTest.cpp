@@ -570,7 +570,8 @@ private:
         const QString popupBefore = Popup();
         const bool idleBefore = InIdle();
         const bool flagBefore = GetNetworkChangeObjectInstance()->GetNetworkChangeFlag();
-        const bool pendingBefore = sim::IsRequestPending();
+        // Whether the work of an earlier step may still go on: a request, or code that waits in a box.
+        const bool pendingBefore = sim::IsRequestPending() || MsgBox_GetPopupBoxCount() > 0;
         const bool save =
             (step.kind == Kind::KEY && step.argument == "F4") || step.kind == Kind::KILL_SAVING ? IsSave() : false;
         const bool untouchedSave = save && !m_touched;
@@ -672,8 +673,10 @@ private:
 
         const sim::Settings before = std::exchange(m_stored, ReadSettingsFile(m_settingsFile));
         const QStringList changes = Differences(m_defaults, before, m_stored);
-        if (std::optional<Failure> failure =
-                Judge(step, number, before, changes, save, untouchedSave, touching, pendingBefore, popupBefore))
+        const bool cancelledBox = step.kind == Kind::KEY && step.argument == "Cancel" && pendingBefore &&
+                                  !popupBefore.isEmpty() && Popup() != popupBefore;
+        if (std::optional<Failure> failure = Judge(step, number, before, changes, save, untouchedSave, touching,
+                                                   pendingBefore && !cancelledBox, popupBefore))
             return failure;
 
         const bool flagAfter = GetNetworkChangeObjectInstance()->GetNetworkChangeFlag();
@@ -701,8 +704,6 @@ private:
         }
         // What a late answer may still store: nothing after an untouched save, nor after the user cancelled the box
         // that waited for it.
-        const bool cancelledBox = step.kind == Kind::KEY && step.argument == "Cancel" && pendingBefore &&
-                                  !popupBefore.isEmpty() && Popup() != popupBefore;
         if (save) {
             m_landingAllowed = !untouchedSave || Excepted(UNCHANGED_BY_UNTOUCHED_SAVE);
             m_landingRefusal = "a late answer to a save of what was loaded and not touched";
