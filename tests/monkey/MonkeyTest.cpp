@@ -68,7 +68,7 @@ constexpr int SAVE_ONE_IN = 12;  // of the steps while a page is open
 const char* const KEYS[] = {"0",    "1",     "2",  "3",  "4",      "5",       "6",       "7",        "8",
                             "9",    "*",     "#",  "F1", "F2",     "F3",      "F4",      "Up",       "Down",
                             "Left", "Right", "OK", "OK", "Cancel", "Message", "History", "VolumeUp", "VolumeDown"};
-// Keys that change no field: moving, leaving, and cancelling a box.
+// Keys that store nothing by themselves: moving, leaving, and cancelling a box.
 const char* const NEUTRAL_KEYS[] = {"Up", "Down", "Cancel"};
 const char* const TEXTS[] = {"", "1", "10.0.0.1", "abc", "%1%s%n", "<b>x</b>", "0123456789012345678901234567890123"};
 const int PARAMETERS[] = {-1, 0, 1, 2, 3, 401, 500};
@@ -123,7 +123,8 @@ constexpr char NETWORK_FLAG_BY_CHANGE[] = "only a changed network value sets the
 constexpr char NO_IDLE_WHILE_IN_USE[] = "the phone is not back on the idle screen within 60 s of the last input";
 constexpr char HOME_LEADS_TO_IDLE[] = "Home leads to the idle screen";
 
-// Where a page writes outside a save, or a save writes in parts, on purpose. Each is let pass for that page alone.
+// Where a page writes outside a save, or a save writes in parts, or a save is a command, on purpose. Each is let pass
+// for that page alone.
 struct Exception
 {
     const char* page;
