@@ -572,7 +572,8 @@ private:
         const bool idleBefore = InIdle();
         const bool flagBefore = GetNetworkChangeObjectInstance()->GetNetworkChangeFlag();
         // Whether the work of an earlier step may still go on: a request, or code that waits in a box.
-        const bool pendingBefore = sim::IsRequestPending() || MsgBox_GetPopupBoxCount() > 0;
+        const bool requestBefore = sim::IsRequestPending();
+        const bool pendingBefore = requestBefore || MsgBox_GetPopupBoxCount() > 0;
         const bool save =
             (step.kind == Kind::KEY && step.argument == "F4") || step.kind == Kind::KILL_SAVING ? IsSave() : false;
         const bool untouchedSave = save && !m_touched;
@@ -674,7 +675,7 @@ private:
 
         const sim::Settings before = std::exchange(m_stored, ReadSettingsFile(m_settingsFile));
         const QStringList changes = Differences(m_defaults, before, m_stored);
-        const bool cancelledBox = step.kind == Kind::KEY && step.argument == "Cancel" && pendingBefore &&
+        const bool cancelledBox = step.kind == Kind::KEY && step.argument == "Cancel" && requestBefore &&
                                   !popupBefore.isEmpty() && Popup() != popupBefore;
         if (std::optional<Failure> failure = Judge(step, number, before, changes, save, untouchedSave, touching,
                                                    pendingBefore && !cancelledBox, popupBefore))
@@ -746,7 +747,7 @@ private:
         if (untouchedSave && !Excepted(UNCHANGED_BY_UNTOUCHED_SAVE))
             return Fail(number, UNCHANGED_BY_UNTOUCHED_SAVE, changed);
         const QString popup = Popup();
-        if (popup != popupBefore && SaysItFailed(popup) && !Excepted(SAVED_WHOLE))
+        if (save && popup != popupBefore && SaysItFailed(popup) && !Excepted(SAVED_WHOLE))
             return Fail(number, UNCHANGED_BY_FAILED_SAVE, "the phone says \"" + popup + "\", yet " + changed);
         const bool landing = pendingBefore && m_landingAllowed;
         if (!save && !touching && !landing && !Excepted(UNCHANGED_WITHOUT_SAVE))
