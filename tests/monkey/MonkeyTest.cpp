@@ -533,6 +533,9 @@ private:
         for (const char* key : FAULT_KEYS)
             test::Set(key, "");
         EXPECT_TRUE(sim::SetKeypadLocked(false));
+        // What the run itself stored is no step of the phone's.
+        m_stored = ReadSettingsFile(m_settingsFile);
+        m_writes.clear();
         // A box takes every key, and many boxes end by themselves a moment later, as a person would wait for.
         for (int tries = 0; tries < HOME_TRIES && !InIdle(); ++tries) {
             if (!Popup().isEmpty())
