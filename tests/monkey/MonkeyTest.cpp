@@ -122,6 +122,7 @@ constexpr char SAVED_WHOLE[] = "a save lands whole or not at all, also when the 
 constexpr char NETWORK_FLAG_BY_CHANGE[] = "only a changed network value sets the network-change flag";
 constexpr char NO_IDLE_WHILE_IN_USE[] = "the phone is not back on the idle screen within 60 s of the last input";
 constexpr char HOME_LEADS_TO_IDLE[] = "Home leads to the idle screen";
+constexpr char NOTHING_LANDS_AFTER_CANCEL[] = "nothing lands after the user cancelled the box that waited for it";
 
 // Where a page writes outside a save, or a save writes in parts, or a save is a command, on purpose. Each is let pass
 // for that page alone.
@@ -139,6 +140,8 @@ const Exception EXCEPTIONS[] = {
     {"CDlgBluetoothMenu", SAVED_WHOLE, "as it loads, it forgets one by one the devices found and not paired"},
     {"CDlgHotelingLogin", UNCHANGED_BY_UNTOUCHED_SAVE,
      "its save signs the agent in, with what the form was loaded with"},
+    {"CDlgHotelingLogin", NOTHING_LANDS_AFTER_CANCEL,
+     "the call centre cannot take a sign-in back: the wait box only stops the waiting, and what lands is shown"},
     {"CDlgACDUnavailableReason", UNCHANGED_BY_UNTOUCHED_SAVE,
      "its save makes the agent unavailable for the reason shown"},
     {"CDlgDNDCustom", SAVED_WHOLE, "all lines on or off keeps the lines already written when a later one fails"},
@@ -713,7 +716,7 @@ private:
             m_landingAllowed = !untouchedSave || Excepted(UNCHANGED_BY_UNTOUCHED_SAVE);
             m_landingRefusal = "a late answer to a save of what was loaded and not touched";
         } else if (cancelledBox) {
-            m_landingAllowed = false;
+            m_landingAllowed = Excepted(NOTHING_LANDS_AFTER_CANCEL);
             m_landingRefusal = "a late answer after the user cancelled the box that waited for it";
         } else if (touching) {
             m_landingAllowed = true;

@@ -75,7 +75,7 @@ protected:
 
 TEST_F(UntouchedSave, NoPageWritesAnythingWhenNothingWasChanged)
 {
-    test::Set("Network.PcPortMode", 1); // Every save of the router page puts the PC port into router mode.
+    test::Set("Network.PcPortMode", 0); // a bridge, which an untouched save of the router page must leave so
     int saved = 0;
     for (const char* name : test::REGISTERED_PAGES) {
         const bool skipped = SAVE_IS_A_REQUEST.count(name) || name == std::string("CDlgBluetoothDeviceList");

@@ -22,7 +22,10 @@ bool CDlgNetworkRouter::SavePageData()
     NetworkRouterData stored;
     if (!ReadForComparison(stored))
         return false;
-    // The mode and the router's record land together, so that a failure leaves the port as it was.
+    // A save that changes nothing that the page shows leaves the port's mode alone too. Otherwise the mode and the
+    // router's record land together, so that a failure leaves the port as it was.
+    if (!IsChanged(stored))
+        return true;
     return SaveOver(stored, [](bool& switching) {
         switching = Network().GetPCPortMode() != PC_PORT_ROUTER;
         return !switching || Network().SetPCPortMode(PC_PORT_ROUTER);
