@@ -77,6 +77,8 @@ void ACD_SetCurReason(const std::string& code);
 
 // The state that an agent takes on signing in.
 ACD_STATUS ACD_GetInitStatus();
+// The same for a caller that says when it cannot be read: false, with the out-parameter untouched, then.
+[[nodiscard]] bool ACD_GetInitStatus(ACD_STATUS* status);
 [[nodiscard]] bool ACD_SetInitStatus(ACD_STATUS status);
 
 void ACD_GetDispCodeList(std::list<DispCode>& codes);

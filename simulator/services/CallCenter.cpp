@@ -196,6 +196,15 @@ ACD_STATUS ACD_GetInitStatus()
     return AGENT.Get().initStatus;
 }
 
+bool ACD_GetInitStatus(ACD_STATUS* status)
+{
+    Agent agent;
+    if (!status || !AGENT.Read(agent))
+        return false;
+    *status = agent.initStatus;
+    return true;
+}
+
 bool ACD_SetInitStatus(ACD_STATUS status)
 {
     Agent agent;
