@@ -47,6 +47,8 @@ const FailedLoadCase CASES[] = {
     {"CDlgContrast", "Contrast", "1.Contrast Level=6", LOAD_FAILED, "Sim.ExpansionModules=1"},
     {"CDlgAuthority", "UserMode", "1.User Type=admin"},
     {"CDlgACDInitialState", "CallCenter", "1.Login As=Unavailable", LOAD_FAILED, "CallCenter.InitialState=2"},
+    {"CDlgACDStatusSelect", "CallCenter.State", ">Available", LOAD_FAILED, "CallCenter.State=1"},
+    {"CDlgHotelingLogin", "CallCenter.AutoLogin", "3.Auto-login=On", LOAD_FAILED, "CallCenter.AutoLogin=1"},
 };
 
 class FailedKeyLoad : public test::PhoneTest
@@ -80,6 +82,7 @@ TEST_P(FailedLoad, SaysSoWritesNothingAndSavesOnceReadingWorks)
         Keys("OK");
         opened = Page();
         EXPECT_FALSE(ShowsRow(page.storedRow));
+        ASSERT_NE(sim::TopPage(), nullptr);
         EXPECT_FALSE(sim::TopPage()->IsStatusChanged());
 
         Keys("F4");
