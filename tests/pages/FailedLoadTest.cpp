@@ -49,6 +49,7 @@ const FailedLoadCase CASES[] = {
     {"CDlgACDInitialState", "CallCenter", "1.Login As=Unavailable", LOAD_FAILED, "CallCenter.InitialState=2"},
     {"CDlgACDStatusSelect", "CallCenter.State", ">Available", LOAD_FAILED, "CallCenter.State=1"},
     {"CDlgHotelingLogin", "CallCenter.AutoLogin", "3.Auto-login=On", LOAD_FAILED, "CallCenter.AutoLogin=1"},
+    {"CDlgRingtone", "Ring.Files", ">Ring1.wav"},
 };
 
 class FailedKeyLoad : public test::PhoneTest
