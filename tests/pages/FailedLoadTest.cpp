@@ -121,7 +121,7 @@ struct ReadAgainCase
     const char* target;
     const char* prefix;
     const char* storedRow; // "label=value" once the read works
-    const char* unreadRow; // while it fails
+    const char* unreadRow; // while it fails; null where no row is shown then
     const char* setting;
 };
 
@@ -132,6 +132,7 @@ const ReadAgainCase READ_AGAIN[] = {
     {"CDlgDNDCustom", "Account1.Dnd", "1.Alex Morgan=On", "1.Alex Morgan=", "Account1.Dnd.Enabled=1"},
     {"CDlgStatusAccounts", "Account1.", "1.(Reception)=Registered", "1.(Empty)=", nullptr},
     {"CDlgStatusGeneral", "*", "3.Firmware:=1.0.0", "3.Firmware:=", nullptr},
+    {"CDlgViewVoiceMail", "Account1.VoiceMail", "1.Reception=2 new 5 old mail", nullptr, nullptr},
 };
 
 class FailedReadAgain : public FailedKeyLoad, public testing::WithParamInterface<ReadAgainCase>
@@ -152,7 +153,9 @@ TEST_P(FailedReadAgain, SaysSoOnceAndShowsTheStoredStateOnceReadingWorks)
 {
     const ReadAgainCase& page = GetParam();
     StoreSetting(page.setting);
-    const QString unread = page.unreadRow;
+    const auto showsUnread = [&page] {
+        return !ShowsRow(page.storedRow) && (!page.unreadRow || ShowsRow(page.unreadRow));
+    };
     {
         const test::FailingReads failing(page.prefix);
         const test::WriteCounter writes;
@@ -160,11 +163,11 @@ TEST_P(FailedReadAgain, SaysSoOnceAndShowsTheStoredStateOnceReadingWorks)
         EXPECT_EQ(Popup(), LOAD_FAILED);
         Keys("OK");
         EXPECT_EQ(Popup(), "");
-        EXPECT_TRUE(ShowsRow(unread)) << Rows().join(", ").toStdString();
+        EXPECT_TRUE(showsUnread()) << Rows().join(", ").toStdString();
 
         ShowAgain();
         EXPECT_EQ(Popup(), "");
-        EXPECT_TRUE(ShowsRow(unread)) << Rows().join(", ").toStdString();
+        EXPECT_TRUE(showsUnread()) << Rows().join(", ").toStdString();
         EXPECT_EQ(writes.Count(), 0);
     }
     ShowAgain();
