@@ -114,8 +114,8 @@ INSTANTIATE_TEST_SUITE_P(Pages, FailedLoad, testing::ValuesIn(CASES),
                              return name;
                          });
 
-// Pages that save nothing, and read again at every showing or redraw: a state that cannot be read shows as neither On
-// nor Off, and the opening says so once, not at every showing.
+// Pages without a Save, some of which read again at every showing or redraw: a state that cannot be read shows as
+// neither On nor Off, and the opening says so once, not again when the page is shown or redrawn.
 struct ReadAgainCase
 {
     const char* target;
@@ -132,6 +132,7 @@ const ReadAgainCase READ_AGAIN[] = {
     {"CDlgDNDCustom", "Account1.Dnd", "1.Alex Morgan=On", "1.Alex Morgan=", "Account1.Dnd.Enabled=1"},
     {"CDlgStatusAccounts", "Account1.", "1.(Reception)=Registered", "1.(Empty)=", nullptr},
     {"CDlgStatusGeneral", "*", "3.Firmware:=1.0.0", "3.Firmware:=", nullptr},
+    {"CDlgResetToFactory", "ResetToFactory", "1.Reset Option=Configuration Reset", nullptr, "ResetToFactory.Option=1"},
     {"CDlgViewVoiceMail", "Account1.VoiceMail", "1.Reception=2 new 5 old mail", nullptr, nullptr},
 };
 
