@@ -66,6 +66,8 @@ struct ACDLogin
 bool CallCenter_IsACDOn();
 int Get_ACDType();
 ACD_STATUS ACD_GetAcdStatus();
+// The same for a caller that says when it cannot be read: false, with the out-parameter untouched, then.
+[[nodiscard]] bool ACD_GetAcdStatus(ACD_STATUS* status);
 // False when the request could not be sent.
 bool ACD_ReqChangeACDStatus(ACD_ACTION action);
 // Going unavailable needs a reason code.
@@ -77,6 +79,8 @@ void ACD_SetCurReason(const std::string& code);
 
 // The state that an agent takes on signing in.
 ACD_STATUS ACD_GetInitStatus();
+// The same for a caller that says when it cannot be read: false, with the out-parameter untouched, then.
+[[nodiscard]] bool ACD_GetInitStatus(ACD_STATUS* status);
 [[nodiscard]] bool ACD_SetInitStatus(ACD_STATUS status);
 
 void ACD_GetDispCodeList(std::list<DispCode>& codes);
@@ -86,5 +90,8 @@ bool CallCenter_EmergencyEscalation(const std::string& number, int callId);
 
 void Hoteling_GetUserId(std::string& userId);
 bool Hoteling_IsAutoLogin();
+// The same for a caller that says when they cannot be read: false, with the out-parameter untouched, then.
+[[nodiscard]] bool Hoteling_GetUserId(std::string* userId);
+[[nodiscard]] bool Hoteling_IsAutoLogin(bool* autoLogin);
 // True when the request was sent; its outcome follows by message.
 bool CallCenter_Login(ACDLogin& login);

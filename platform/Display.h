@@ -47,6 +47,8 @@ class CContrastController : public Singleton<CContrastController>
 {
 public:
     int GetCurrentContrastLevel() const;
+    // The same for a caller that says when it cannot be read: false, with the out-parameter untouched, then.
+    [[nodiscard]] bool GetCurrentContrastLevel(int* level) const;
     [[nodiscard]] bool SetCurrentContrastLevel(int level);
 };
 

@@ -44,6 +44,8 @@ public:
     [[nodiscard]] bool SetForwardDataByType(ForwardType type, const ForwardData& data, int lineId);
     // The only call that takes FORWARD_ANY.
     bool IsForwardEnable(ForwardType type, int lineId) const;
+    // The same for a caller that says when it cannot be read: false, with the out-parameter untouched, then.
+    [[nodiscard]] bool IsForwardEnable(ForwardType type, int lineId, bool* enabled) const;
 };
 
 class CFWDInternationalController : public Singleton<CFWDInternationalController>

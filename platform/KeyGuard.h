@@ -12,6 +12,10 @@ bool keyGuard_IsEnable();
 KEY_GUARD_TYPE keyGuard_GetKeyGuardType();
 [[nodiscard]] bool keyGuard_SetKeyGuardType(KEY_GUARD_TYPE type);
 
+// The same for a caller that says when they cannot be read: false, with the out-parameter untouched, then.
+[[nodiscard]] bool keyGuard_IsEnable(bool* enabled);
+[[nodiscard]] bool keyGuard_GetKeyGuardType(KEY_GUARD_TYPE* type);
+
 // Whether it is locked now.
 bool keyGuard_IsLock();
 

@@ -88,6 +88,8 @@ class CNetworkController : public Singleton<CNetworkController>
 public:
     // An IP_MODE.
     int GetWanIPMode() const;
+    // The same for a caller that says when it cannot be read: false, with the out-parameter untouched, then.
+    [[nodiscard]] bool GetWanIPMode(int* mode) const;
     [[nodiscard]] bool SetWanIPMode(int mode);
 
     [[nodiscard]] bool GetWanTypeData(NetworkWanTypeData* out) const;

@@ -13,6 +13,8 @@ class CUCContactData : public Singleton<CUCContactData>
 {
 public:
     PresenceInfo GetLocalPresence() const;
+    // The same for a caller that says when it cannot be read: false, with the out-parameter untouched, then.
+    [[nodiscard]] bool GetLocalPresence(PresenceInfo* out) const;
     // Nonzero when the request was accepted.
     int ReqChangPresence(_PRESENCE_TYPE presence);
 };

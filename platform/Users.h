@@ -9,6 +9,8 @@ enum UserMode : int { USER_MODE_USER = 0, USER_MODE_VAR = 1, USER_MODE_ADMIN = 2
 Q_DECLARE_METATYPE(UserMode)
 
 UserMode Setting_GetUserMode();
+// The same for a caller that says when it cannot be read: false, with the out-parameter untouched, then.
+[[nodiscard]] bool Setting_GetUserMode(UserMode* mode);
 [[nodiscard]] bool Setting_SetUserMode(UserMode mode);
 
 // "user", "var" or "admin": the name under which the mode's password is kept.

@@ -165,6 +165,15 @@ ACD_STATUS ACD_GetAcdStatus()
     return AGENT.Get().status;
 }
 
+bool ACD_GetAcdStatus(ACD_STATUS* status)
+{
+    Agent agent;
+    if (!status || !AGENT.Read(agent))
+        return false;
+    *status = agent.status;
+    return true;
+}
+
 bool ACD_ReqChangeACDStatus(ACD_ACTION action)
 {
     const std::string reason = action == AA_UNAVAIL ? g_reason : std::string();
@@ -194,6 +203,15 @@ void ACD_SetCurReason(const std::string& code)
 ACD_STATUS ACD_GetInitStatus()
 {
     return AGENT.Get().initStatus;
+}
+
+bool ACD_GetInitStatus(ACD_STATUS* status)
+{
+    Agent agent;
+    if (!status || !AGENT.Read(agent))
+        return false;
+    *status = agent.initStatus;
+    return true;
 }
 
 bool ACD_SetInitStatus(ACD_STATUS status)
@@ -233,6 +251,24 @@ void Hoteling_GetUserId(std::string& userId)
 bool Hoteling_IsAutoLogin()
 {
     return AGENT.Get().autoLogin;
+}
+
+bool Hoteling_GetUserId(std::string* userId)
+{
+    Agent agent;
+    if (!userId || !AGENT.Read(agent))
+        return false;
+    *userId = agent.userId;
+    return true;
+}
+
+bool Hoteling_IsAutoLogin(bool* autoLogin)
+{
+    Agent agent;
+    if (!autoLogin || !AGENT.Read(agent))
+        return false;
+    *autoLogin = agent.autoLogin;
+    return true;
 }
 
 const std::optional<ACDLogin>& sim::LastCallCenterLogin()

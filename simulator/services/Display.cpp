@@ -104,6 +104,11 @@ int NS_SETTING::CContrastController::GetCurrentContrastLevel() const
     return sim::Store().GetInt(CONTRAST_KEY);
 }
 
+bool NS_SETTING::CContrastController::GetCurrentContrastLevel(int* level) const
+{
+    return sim::ReadSetting(CONTRAST_KEY, level);
+}
+
 bool NS_SETTING::CContrastController::SetCurrentContrastLevel(int level)
 {
     return sim::Store().SetInt(CONTRAST_KEY, level);

@@ -77,6 +77,21 @@ bool CCallForwardController::IsForwardEnable(ForwardType type, int lineId) const
            });
 }
 
+bool CCallForwardController::IsForwardEnable(ForwardType type, int lineId, bool* enabled) const
+{
+    if (!enabled || !IsLine(lineId))
+        return false;
+    bool any = false;
+    for (const auto& [ruleType, rule] : RULES) {
+        ForwardData data;
+        if ((ruleType & type) && !OfLine(rule, lineId).Read(data))
+            return false;
+        any = any || ((ruleType & type) && data.enabled);
+    }
+    *enabled = any;
+    return true;
+}
+
 bool CFWDInternationalController::GetFWDInternationalData(FWDInternationalData* out) const
 {
     return INTERNATIONAL.Read(out);

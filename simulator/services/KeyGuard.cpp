@@ -1,5 +1,6 @@
 #include "simulator/services/KeyGuard.h"
 
+#include "simulator/services/Record.h"
 #include "simulator/services/Secrets.h"
 #include "simulator/services/SettingsStore.h"
 
@@ -31,6 +32,24 @@ KEY_GUARD_TYPE keyGuard_GetKeyGuardType()
 bool keyGuard_SetKeyGuardType(KEY_GUARD_TYPE type)
 {
     return Store().SetInt(TYPE, type);
+}
+
+bool keyGuard_IsEnable(bool* enabled)
+{
+    int stored = 0;
+    if (!enabled || !sim::ReadSetting(ENABLED, &stored))
+        return false;
+    *enabled = stored != 0;
+    return true;
+}
+
+bool keyGuard_GetKeyGuardType(KEY_GUARD_TYPE* type)
+{
+    int stored = 0;
+    if (!type || !sim::ReadSetting(TYPE, &stored))
+        return false;
+    *type = static_cast<KEY_GUARD_TYPE>(stored);
+    return true;
 }
 
 bool keyGuard_IsLock()

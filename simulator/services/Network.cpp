@@ -36,6 +36,11 @@ int CNetworkController::GetWanIPMode() const
     return sim::Store().GetInt(IP_MODE_KEY);
 }
 
+bool CNetworkController::GetWanIPMode(int* mode) const
+{
+    return sim::ReadSetting(IP_MODE_KEY, mode);
+}
+
 bool CNetworkController::SetWanIPMode(int mode)
 {
     return sim::Store().SetInt(IP_MODE_KEY, mode);

@@ -14,6 +14,11 @@ PresenceInfo CUCContactData::GetLocalPresence() const
     return LOCAL_PRESENCE.Get();
 }
 
+bool CUCContactData::GetLocalPresence(PresenceInfo* out) const
+{
+    return LOCAL_PRESENCE.Read(out);
+}
+
 // Publishing is the server's business; the simulator keeps the phone's own presence.
 int CUCContactData::ReqChangPresence(_PRESENCE_TYPE presence)
 {

@@ -33,6 +33,22 @@ int RecordReader::ListSize(const std::string& key)
     return std::clamp(Number(JoinKey(key, LIST_SIZE_NAME)).value_or(0), 0, MAX_LIST_SIZE);
 }
 
+bool ReadSetting(const std::string& key, std::string* out)
+{
+    if (!out || ShouldFail(FAIL_READS, key))
+        return false;
+    *out = Store().Get(key);
+    return true;
+}
+
+bool ReadSetting(const std::string& key, int* out)
+{
+    if (!out || ShouldFail(FAIL_READS, key))
+        return false;
+    *out = Store().GetInt(key);
+    return true;
+}
+
 void RecordWriter::Number(const std::string& key, int value)
 {
     const std::optional<std::string> stored = Store().Find(key);

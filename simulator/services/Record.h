@@ -45,6 +45,11 @@ private:
     std::vector<std::string> m_replacedLists;
 };
 
+// One stored value for a controller's out-parameter: false, with it untouched, when the read was made to fail. A
+// number reads as SettingsStore::GetInt() gives it.
+[[nodiscard]] bool ReadSetting(const std::string& key, std::string* out);
+[[nodiscard]] bool ReadSetting(const std::string& key, int* out);
+
 // "Hotline" and "Delay" give "Hotline.Delay"; an empty half gives the other one.
 std::string JoinKey(const std::string& prefix, const std::string& name);
 

@@ -1,5 +1,6 @@
 #include "simulator/services/Users.h"
 
+#include "simulator/services/Record.h"
 #include "simulator/services/Secrets.h"
 #include "simulator/services/SettingsStore.h"
 
@@ -39,6 +40,16 @@ UserMode Setting_GetUserMode()
 {
     const User* user = FindUser(Store().Get(USER_MODE_KEY));
     return user ? user->mode : USER_MODE_USER;
+}
+
+bool Setting_GetUserMode(UserMode* mode)
+{
+    std::string name;
+    if (!mode || !sim::ReadSetting(USER_MODE_KEY, &name))
+        return false;
+    const User* user = FindUser(name);
+    *mode = user ? user->mode : USER_MODE_USER;
+    return true;
 }
 
 bool Setting_SetUserMode(UserMode mode)

@@ -253,7 +253,12 @@ TEST_F(Forwarding, AllLinesWritesNothingWhenDeclinedInvalidOrNeverLoaded)
     Set("Account1.Forward.Busy.Target", "7");
     {
         const test::FailingReads failing("Account2.Forward");
-        OpenBusyRuleOfSecondLine();
+        Set("Forward.PerLine", 1);
+        Open("CDlgCustomForward");
+        EXPECT_EQ(Popup(), "Load Failed!"); // the list cannot show the second line's state
+        Keys("OK Down OK");
+        EXPECT_EQ(Popup(), "Load Failed!"); // nor the second line's rules
+        Keys("OK Down OK");
         EXPECT_EQ(Popup(), "Load Failed!");
         Keys("OK F1 OK"); // reads again instead
         EXPECT_EQ(Popup(), "Load Failed!");

@@ -106,8 +106,10 @@ TEST_F(Maintenance, AnOptionThatCannotBeReadIsNeitherShownNorCompared)
     test::Set("ResetToFactory.Option", 2);
     const test::FailingReads failing("ResetToFactory");
     Open("CDlgResetToFactory");
+    EXPECT_EQ(Popup(), "Load Failed!");
+    Keys("OK");
     EXPECT_EQ(Rows(), QStringList({"1.Reset Option=Full Reset"}));
-    EXPECT_FALSE(sim::TopPage()->LoadPageData());
+    ASSERT_NE(sim::TopPage(), nullptr);
     EXPECT_FALSE(sim::TopPage()->IsStatusChanged());
 
     // Declining keeps a changed choice; when it cannot tell, it says that the choice is not kept.

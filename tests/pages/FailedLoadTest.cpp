@@ -13,9 +13,19 @@ struct FailedLoadCase
 {
     const char* target;    // a page, or a line key by its number
     const char* prefix;    // of the keys whose reads fail
-    const char* storedRow; // "label=value" as the page shows it once the read works
+    const char* storedRow; // "label=value" as the page shows it once the read works, or ">label" for the chosen row
     const char* note = LOAD_FAILED;
+    const char* setting = nullptr; // "key=value", stored first, so that the stored row differs from a blank one
 };
+
+void StoreSetting(const char* setting)
+{
+    if (!setting)
+        return;
+    const QString keyValue = setting;
+    const int split = keyValue.indexOf('=');
+    test::Set(keyValue.left(split).toStdString(), keyValue.mid(split + 1).toStdString());
+}
 
 const FailedLoadCase CASES[] = {
     {"CDlgCallWaiting", "CallWaiting", "1.Call Waiting=On"},
@@ -30,6 +40,16 @@ const FailedLoadCase CASES[] = {
     {"CDlgNetworkRouter", "Network", "1.IP=10.0.0.1", "Load Config Data Failed!"},
     {"CDlgNetworkWebServer", "Network.WebServer", "2.Http Port=80"},
     {"CDlgNetwork_VLAN", "Network.Vlan", "2.VID Number=1"},
+    {"CDlgKeyGuardLock", "KeyGuard", "1.Keypad Lock Enable=Enabled", LOAD_FAILED, "KeyGuard.Enabled=1"},
+    {"CDlgKeyGuardLock", "KeyGuard.Type", "2.Keypad Lock Type=Menu Key", LOAD_FAILED, "KeyGuard.Type=2"},
+    {"CDlgMyStatus", "Presence", ">Busy", LOAD_FAILED, "Presence.Local=4"},
+    {"CDlgWanPortOption", "Network.IPMode", "1.IPaddress Mode=IPV4 & IPV6", LOAD_FAILED, "Network.IPMode=2"},
+    {"CDlgContrast", "Contrast", "1.Contrast Level=6", LOAD_FAILED, "Sim.ExpansionModules=1"},
+    {"CDlgAuthority", "UserMode", "1.User Type=admin"},
+    {"CDlgACDInitialState", "CallCenter", "1.Login As=Unavailable", LOAD_FAILED, "CallCenter.InitialState=2"},
+    {"CDlgACDStatusSelect", "CallCenter.State", ">Available", LOAD_FAILED, "CallCenter.State=1"},
+    {"CDlgHotelingLogin", "CallCenter.AutoLogin", "3.Auto-login=On", LOAD_FAILED, "CallCenter.AutoLogin=1"},
+    {"CDlgRingtone", "Ring.Files", ">Ring1.wav"},
 };
 
 class FailedKeyLoad : public test::PhoneTest
@@ -40,7 +60,10 @@ protected:
         test::Do([key] { SettingUI_OpenDsskeyConfigPage(key); });
     }
 
-    static bool ShowsRow(const QString& row) { return Rows().contains(row); }
+    static bool ShowsRow(const QString& row)
+    {
+        return row.startsWith('>') ? SelectedLabel() == row.mid(1) : Rows().contains(row);
+    }
 };
 
 class FailedLoad : public FailedKeyLoad, public testing::WithParamInterface<FailedLoadCase>
@@ -50,6 +73,7 @@ class FailedLoad : public FailedKeyLoad, public testing::WithParamInterface<Fail
 TEST_P(FailedLoad, SaysSoWritesNothingAndSavesOnceReadingWorks)
 {
     const FailedLoadCase& page = GetParam();
+    StoreSetting(page.setting);
     QString opened;
     {
         const test::FailingReads failing(page.prefix);
@@ -59,6 +83,7 @@ TEST_P(FailedLoad, SaysSoWritesNothingAndSavesOnceReadingWorks)
         Keys("OK");
         opened = Page();
         EXPECT_FALSE(ShowsRow(page.storedRow));
+        ASSERT_NE(sim::TopPage(), nullptr);
         EXPECT_FALSE(sim::TopPage()->IsStatusChanged());
 
         Keys("F4");
@@ -87,6 +112,76 @@ INSTANTIATE_TEST_SUITE_P(Pages, FailedLoad, testing::ValuesIn(CASES),
                                      c = '_';
                              }
                              return name;
+                         });
+
+// Pages without a Save, some of which read again at every showing or redraw: a state that cannot be read shows as
+// neither On nor Off, and the opening says so once, not again when the page is shown or redrawn.
+struct ReadAgainCase
+{
+    const char* target;
+    const char* prefix;
+    const char* storedRow; // "label=value" once the read works
+    const char* unreadRow; // while it fails; null where no row is shown then
+    const char* setting;
+};
+
+const ReadAgainCase READ_AGAIN[] = {
+    {"CDlgCustomForward", "Account1.Forward", "1.Alex Morgan=On",
+     "1.Alex Morgan=", "Account1.Forward.Always.Enabled=1"},
+    {"CDlgCustomForwardOption", "Forward.Busy", "2.Busy Forward=On", "2.Busy Forward=", "Forward.Busy.Enabled=1"},
+    {"CDlgDNDCustom", "Account1.Dnd", "1.Alex Morgan=On", "1.Alex Morgan=", "Account1.Dnd.Enabled=1"},
+    {"CDlgStatusAccounts", "Account1.", "1.(Reception)=Registered", "1.(Empty)=", nullptr},
+    {"CDlgStatusGeneral", "*", "3.Firmware:=1.0.0", "3.Firmware:=", nullptr},
+    {"CDlgResetToFactory", "ResetToFactory", "1.Reset Option=Configuration Reset", nullptr, "ResetToFactory.Option=1"},
+    {"CDlgViewVoiceMail", "Account1.VoiceMail", "1.Reception=2 new 5 old mail", nullptr, nullptr},
+};
+
+class FailedReadAgain : public FailedKeyLoad, public testing::WithParamInterface<ReadAgainCase>
+{
+protected:
+    static void ShowAgain()
+    {
+        test::Do([] {
+            CDlgBaseSubPage* page = sim::TopPage();
+            page->hide();
+            page->show();
+            page->UpdateWnd();
+        });
+    }
+};
+
+TEST_P(FailedReadAgain, SaysSoOnceAndShowsTheStoredStateOnceReadingWorks)
+{
+    const ReadAgainCase& page = GetParam();
+    StoreSetting(page.setting);
+    const auto showsUnread = [&page] {
+        return !ShowsRow(page.storedRow) && (!page.unreadRow || ShowsRow(page.unreadRow));
+    };
+    {
+        const test::FailingReads failing(page.prefix);
+        const test::WriteCounter writes;
+        Open(page.target);
+        EXPECT_EQ(Popup(), LOAD_FAILED);
+        Keys("OK");
+        EXPECT_EQ(Popup(), "");
+        EXPECT_TRUE(showsUnread()) << Rows().join(", ").toStdString();
+
+        ShowAgain();
+        EXPECT_EQ(Popup(), "");
+        EXPECT_TRUE(showsUnread()) << Rows().join(", ").toStdString();
+        EXPECT_EQ(writes.Count(), 0);
+    }
+    ShowAgain();
+    EXPECT_EQ(Popup(), "");
+    Keys("Home");
+    Open(page.target);
+    EXPECT_EQ(Popup(), "");
+    EXPECT_TRUE(ShowsRow(page.storedRow)) << Rows().join(", ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, FailedReadAgain, testing::ValuesIn(READ_AGAIN),
+                         [](const testing::TestParamInfo<ReadAgainCase>& info) {
+                             return std::to_string(info.index) + '_' + info.param.target;
                          });
 
 // A key that cannot be read offers no Save; opened again once reading works, it shows the key and saves.

@@ -84,20 +84,16 @@ TEST_F(StatusPages, WithoutDataTheFamilyIsIPv4AndPPPoEHasNoMask)
     EXPECT_EQ(Rows().mid(0, 3), QStringList({"1.WAN Type:=PPPoE", "2.WAN IP:=192.0.2.20", "3.Gateway:=192.0.2.1"}));
 }
 
-// The pages that read once say so; those that read again at every update show only what they could read.
+// The pages say so once, also those that read again at every update, and show only what they could read.
 TEST_F(StatusPages, FailedReadsLeaveTheValuesEmpty)
 {
     const test::FailingReads failing;
-    for (const auto& [page, note] :
-         std::initializer_list<std::pair<const char*, const char*>>{{"CDlgStatusGeneral", ""},
-                                                                    {"CDlgStatusNetwork", "Load Failed!"},
-                                                                    {"CDlgIPModeStatus", "Load Failed!"},
-                                                                    {"CDlgStatusPhone", "Load Failed!"},
-                                                                    {"CDlgStatusAccounts", ""}}) {
+    for (const char* page :
+         {"CDlgStatusGeneral", "CDlgStatusNetwork", "CDlgIPModeStatus", "CDlgStatusPhone", "CDlgStatusAccounts"}) {
         Open(page);
-        EXPECT_EQ(Popup(), note) << page;
-        if (*note)
-            Keys("OK");
+        EXPECT_EQ(Popup(), "Load Failed!") << page;
+        Keys("OK");
+        EXPECT_EQ(Popup(), "") << page;
         EXPECT_EQ(Page(), page);
         EXPECT_FALSE(Rows().isEmpty());
         for (const sim::ScreenRow& row : Screen().rows)

@@ -19,8 +19,7 @@ void CDlgKeyGuardLock::InitData()
 
 bool CDlgKeyGuardLock::ReadRecord(KeyGuardSettings& record) const
 {
-    record = {keyGuard_IsEnable(), keyGuard_GetKeyGuardType()};
-    return true;
+    return keyGuard_IsEnable(&record.enabled) && keyGuard_GetKeyGuardType(&record.type);
 }
 
 // Both are set on every save, the switch first: disabling the lock also unlocks the keypad.

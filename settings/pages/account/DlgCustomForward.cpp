@@ -10,11 +10,16 @@ CDlgCustomForward::CDlgCustomForward(QWidget* parent) : CStateListPage(parent)
     ListLines();
 }
 
-bool CDlgCustomForward::LoadPageData()
+bool CDlgCustomForward::ShowStates()
 {
-    for (const Link& line : Links())
-        line.ShowState(NS_SETTING::CCallForwardController::GetInstance()->IsForwardEnable(FORWARD_ANY, line.id));
-    return true;
+    bool allRead = true;
+    for (const Link& line : Links()) {
+        bool on = false;
+        const bool read = NS_SETTING::CCallForwardController::GetInstance()->IsForwardEnable(FORWARD_ANY, line.id, &on);
+        line.ShowState(read ? std::optional(on) : std::nullopt);
+        allRead = allRead && read;
+    }
+    return allRead;
 }
 
 void CDlgCustomForward::Enter(int lineId)

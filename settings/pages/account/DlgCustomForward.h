@@ -9,8 +9,7 @@ class CDlgCustomForward : public CStateListPage
 public:
     explicit CDlgCustomForward(QWidget* parent);
 
-    bool LoadPageData() override;
-
 private:
+    bool ShowStates() override;
     void Enter(int lineId) override;
 };

@@ -33,12 +33,17 @@ void CDlgCustomForwardOption::BeforeSetSubPage(void* data)
     SetWindowTitle(TranslateText(data ? "Forward Option" : "Call Forward"));
 }
 
-bool CDlgCustomForwardOption::LoadPageData()
+bool CDlgCustomForwardOption::ShowStates()
 {
     const auto* controller = NS_SETTING::CCallForwardController::GetInstance();
-    for (const Link& link : Links())
-        link.ShowState(controller->IsForwardEnable(FORWARD_RULES[link.id].type, m_iLineId));
-    return true;
+    bool allRead = true;
+    for (const Link& link : Links()) {
+        bool on = false;
+        const bool read = controller->IsForwardEnable(FORWARD_RULES[link.id].type, m_iLineId, &on);
+        link.ShowState(read ? std::optional(on) : std::nullopt);
+        allRead = allRead && read;
+    }
+    return allRead;
 }
 
 void CDlgCustomForwardOption::Enter(int ruleIndex)

@@ -12,9 +12,9 @@ public:
 
     // The data is the line id, an int; null stands for the whole phone.
     void BeforeSetSubPage(void* data) override;
-    bool LoadPageData() override;
 
 private:
+    bool ShowStates() override;
     void InitPageData();
     void Enter(int ruleIndex) override;
 

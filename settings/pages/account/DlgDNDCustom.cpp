@@ -21,24 +21,28 @@ CDlgDNDCustom::CDlgDNDCustom(QWidget* parent) : CStateListPage(parent)
     ListLines();
 }
 
-// While the lines differ, the softkey keeps its offer.
-bool CDlgDNDCustom::LoadPageData()
+// While the lines read differ, or none could be read, the softkey keeps its offer.
+bool CDlgDNDCustom::ShowStates()
 {
+    bool allRead = true;
     bool allSame = true;
-    bool previous = false;
+    std::optional<bool> previous;
     for (const Link& line : Links()) {
         DndData record;
-        const bool read = CDndController::GetInstance()->GetDndData(&record, line.id);
-        const bool on = read && record.enabled;
-        if (read && &line != &Links().front() && on != previous)
+        if (!CDndController::GetInstance()->GetDndData(&record, line.id)) {
+            line.ShowState(std::nullopt);
+            allRead = false;
+            continue;
+        }
+        if (previous && *previous != record.enabled)
             allSame = false;
-        line.ShowState(on);
-        previous = on;
+        line.ShowState(record.enabled);
+        previous = record.enabled;
     }
     if (allSame)
-        m_bOfferAllOn = !previous;
+        m_bOfferAllOn = !previous.value_or(!m_bOfferAllOn);
     emit RefreshSoftkey();
-    return true;
+    return allRead;
 }
 
 bool CDlgDNDCustom::GetSoftkeyData(std::vector<CSoftKeyBarData>& keys)
@@ -59,7 +63,7 @@ bool CDlgDNDCustom::OnAction(const QString& action)
     const bool on = action == ALL_ON;
     SetAllStatus(on);
     m_bOfferAllOn = !on;
-    LoadPageData();
+    ShowStates();
     return true;
 }
 

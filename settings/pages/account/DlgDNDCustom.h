@@ -9,7 +9,6 @@ class CDlgDNDCustom : public CStateListPage
 public:
     explicit CDlgDNDCustom(QWidget* parent);
 
-    bool LoadPageData() override;
     bool SavePageData() override { return true; }
     bool GetSoftkeyData(std::vector<CSoftKeyBarData>& keys) override;
     bool OnAction(const QString& action) override;
@@ -18,6 +17,7 @@ public:
     void SetAllStatus(bool on);
 
 private:
+    bool ShowStates() override;
     void Enter(int lineId) override;
 
     bool m_bOfferAllOn = false;

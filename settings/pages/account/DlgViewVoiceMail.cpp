@@ -54,6 +54,7 @@ void CDlgViewVoiceMail::InitData()
     VoiceMailInfoListData list;
     if (!NS_SETTING::CVoiceMailController::GetInstance()->GetInfoList(&list))
         return;
+    m_bListRead = true;
     auto count = m_counts.begin();
     for (auto info = list.begin(); info != list.end() && count != m_counts.end(); ++info, ++count) {
         const int number = static_cast<int>(count - m_counts.begin()) + 1;
@@ -69,10 +70,11 @@ void CDlgViewVoiceMail::InitData()
     rows.Show();
 }
 
+// The rows were built with the page; the opening says when the counts could not be read for them.
 bool CDlgViewVoiceMail::LoadPageData()
 {
     setFocus(Qt::OtherFocusReason);
-    return true;
+    return m_bListRead || LoadFailed();
 }
 
 bool CDlgViewVoiceMail::GetSoftkeyData(std::vector<CSoftKeyBarData>& keys)

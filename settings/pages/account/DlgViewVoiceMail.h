@@ -32,4 +32,5 @@ private:
     void InitData();
 
     std::vector<QLabel*> m_counts; // that of account id i is element i
+    bool m_bListRead = false;      // by the constructor, which cannot say so when it fails
 };

@@ -2,11 +2,17 @@
 
 #include "UICommon/UIKernel/LanguageHelper.h"
 #include "platform/Account.h"
+#include "settings/pages/common/Notes.h"
 #include "settings/pages/common/Softkeys.h"
 
-void CStateListPage::Link::ShowState(bool on) const
+void CStateListPage::Link::ShowState(std::optional<bool> on) const
 {
-    state->setText(TranslateText(on ? "On" : "Off"));
+    state->setText(on ? TranslateText(*on ? "On" : "Off") : QString());
+}
+
+bool CStateListPage::LoadPageData()
+{
+    return ShowStates() || LoadFailed();
 }
 
 void CStateListPage::AddLink(PageRows& rows, const QString& label, int id)
@@ -45,7 +51,8 @@ bool CStateListPage::OnAction(const QString& action)
     return true;
 }
 
+// No note here: it would come at every showing, and a box must not open while the page is being shown.
 void CStateListPage::showEvent(QShowEvent* /*event*/)
 {
-    LoadPageData();
+    ShowStates();
 }

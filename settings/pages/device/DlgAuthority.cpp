@@ -6,6 +6,7 @@
 #include "platform/MessageQueue.h"
 #include "settings/pages/common/InputMethods.h"
 #include "settings/pages/common/Notes.h"
+#include "settings/pages/common/PageLoad.h"
 #include "settings/pages/common/PageRows.h"
 
 #include <QComboBox>
@@ -56,7 +57,11 @@ void CDlgAuthority::InitData()
 
 bool CDlgAuthority::LoadPageData()
 {
-    m_eLoadedMode = Setting_GetUserMode();
+    UserMode stored = USER_MODE_USER;
+    if (!Setting_GetUserMode(&stored))
+        return LoadFailed();
+    m_eLoadedMode = stored;
+    m_bLoaded = true;
     const int index = m_pCmbUserType->findData(QVariant::fromValue(m_eLoadedMode));
     if (index < 0)
         return false;
@@ -71,13 +76,15 @@ UserMode CDlgAuthority::ChosenMode() const
 
 bool CDlgAuthority::IsStatusChanged()
 {
-    return ChosenMode() != m_eLoadedMode || !m_pEditPassword->text().isEmpty();
+    return m_bLoaded && (ChosenMode() != m_eLoadedMode || !m_pEditPassword->text().isEmpty());
 }
 
 // Every switch, also to the mode in use, needs the password of the chosen mode's account.
 bool CDlgAuthority::SavePageData()
 {
     m_bSwitched = false;
+    if (!m_bLoaded)
+        return LoadInsteadOfSaving(*this);
     if (!IsStatusChanged())
         return true;
     const UserMode mode = ChosenMode();

@@ -13,7 +13,7 @@ class CDlgAuthority : public CDlgBaseSubPage
 public:
     explicit CDlgAuthority(QWidget* parent);
 
-    // False when the phone's mode has no entry.
+    // False when the phone's mode cannot be read, with a note, or has no entry.
     bool LoadPageData() override;
     bool IsStatusChanged() override;
     bool SavePageData() override;
@@ -27,4 +27,5 @@ private:
     QLineEdit* m_pEditPassword = nullptr;
     UserMode m_eLoadedMode = USER_MODE_USER;
     bool m_bSwitched = false; // by the last save
+    bool m_bLoaded = false;
 };

@@ -4,6 +4,7 @@
 #include "platform/Log.h"
 #include "platform/MessageQueue.h"
 #include "settings/pages/common/Notes.h"
+#include "settings/pages/common/PageLoad.h"
 #include "settings/pages/common/PageRows.h"
 
 #include <QComboBox>
@@ -52,7 +53,10 @@ bool CDlgContrast::LoadPageData()
 {
     if (!m_bModulePresent)
         return true;
-    const int level = StoredLevel();
+    int level = 0;
+    if (!NS_SETTING::CContrastController::GetInstance()->GetCurrentContrastLevel(&level))
+        return LoadFailed();
+    m_bLoaded = true;
     app_log(LOG_DSSKEY, LEVEL_TRACE, " CDlgContrast::LoadPageData  iContrastLevel = %d\n", level);
     SetCurrentPageData(level);
     return true;
@@ -73,12 +77,14 @@ int CDlgContrast::GetCurrentPageData() const
 
 bool CDlgContrast::IsStatusChanged()
 {
-    return m_bModulePresent && GetCurrentPageData() != StoredLevel();
+    return m_bLoaded && GetCurrentPageData() != StoredLevel();
 }
 
 bool CDlgContrast::SavePageData()
 {
     app_log(LOG_DSSKEY, LEVEL_TRACE, "CDlgContrast::SavePageData begain\n");
+    if (m_bModulePresent && !m_bLoaded)
+        return LoadInsteadOfSaving(*this);
     if (!IsStatusChanged())
         return true;
     const int level = GetCurrentPageData();

@@ -31,4 +31,5 @@ private:
 
     QComboBox* m_pContrast = nullptr; // null when no module is attached
     bool m_bModulePresent = false;
+    bool m_bLoaded = false;
 };

@@ -79,7 +79,7 @@ bool CDlgResetToFactory::LoadPageData()
     setFocus(Qt::OtherFocusReason);
     ResetToFactoryData stored;
     if (!ReadStoredOption(stored))
-        return false;
+        return LoadFailed();
     SetCurrentPageData(stored);
     return true;
 }

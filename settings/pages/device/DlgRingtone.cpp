@@ -2,6 +2,7 @@
 
 #include "UICommon/UIKernel/TextConversion.h"
 #include "settings/pages/common/Notes.h"
+#include "settings/pages/common/PageLoad.h"
 #include "settings/pages/common/PageRows.h"
 
 #include <QShowEvent>
@@ -72,8 +73,9 @@ bool CDlgRingtone::LoadPageData()
 {
     RingFileListData list;
     if (!Sound()->GetRingFileList(&list))
-        return false;
+        return LoadFailed();
     SetCurrentPageData(list);
+    m_bLoaded = true;
     return true;
 }
 
@@ -167,6 +169,8 @@ bool CDlgRingtone::IsStatusChanged()
 // A ring that cannot be stored keeps the page, with the user's pick.
 bool CDlgRingtone::SavePageData()
 {
+    if (!m_bLoaded)
+        return LoadInsteadOfSaving(*this);
     return SetToSystem() || !IsStatusChanged();
 }
 

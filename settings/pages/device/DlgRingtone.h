@@ -48,6 +48,7 @@ private:
 
     int m_iCurrentRow = 0; // whose ring is previewed and saved
     bool m_bSaved = false;
+    bool m_bLoaded = false; // whether the rows show a list that was read
     QTimer m_firstPreview;
     QTimer m_play;
     bool m_bMuted = false;                // whether this page silences key clicks now

@@ -20,4 +20,5 @@ private:
     void InitData();
 
     QComboBox* m_pState = nullptr;
+    bool m_bLoaded = false;
 };

@@ -3,6 +3,8 @@
 #include "UICommon/UIKernel/LanguageHelper.h"
 #include "platform/WindowStack.h"
 #include "settings/frame/SettingItem.h"
+#include "settings/pages/common/Notes.h"
+#include "settings/pages/common/PageLoad.h"
 
 namespace {
 
@@ -100,7 +102,11 @@ bool CDlgACDStatusSelect::LoadPageData()
     setFocus(Qt::OtherFocusReason);
     if (m_vecWidgets.isEmpty())
         return false;
-    SelectIndexByAction(ACDTypeToAction(ACD_GetAcdStatus()));
+    ACD_STATUS status = AS_IDLE;
+    if (!ACD_GetAcdStatus(&status))
+        return LoadFailed();
+    m_bLoaded = true;
+    SelectIndexByAction(ACDTypeToAction(status));
     return true;
 }
 
@@ -113,13 +119,16 @@ QString CDlgACDStatusSelect::SelectedAction() const
 bool CDlgACDStatusSelect::IsStatusChanged()
 {
     const CListItem* item = m_pFrameList->GetSelectItem();
-    if (!item || item->GetType() != CSettingRadioItem::GetSettingRadioItemType())
+    if (!m_bLoaded || !item || item->GetType() != CSettingRadioItem::GetSettingRadioItemType())
         return false;
     return item->GetAction() != ACDTypeToAction(ACD_GetAcdStatus());
 }
 
+// Where the state could not be read, the row chosen may be one that the user never chose: nothing is asked for.
 bool CDlgACDStatusSelect::SavePageData()
 {
+    if (!m_bLoaded)
+        return LoadInsteadOfSaving(*this);
     const ACD_STATUS current = ACD_GetAcdStatus();
     const QString chosen = SelectedAction();
     if (chosen.isEmpty())

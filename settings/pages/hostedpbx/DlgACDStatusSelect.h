@@ -31,4 +31,6 @@ public:
 private:
     void InitData();
     QString SelectedAction() const;
+
+    bool m_bLoaded = false;
 };

@@ -6,6 +6,7 @@
 #include "platform/WindowStack.h"
 #include "settings/pages/common/InputMethods.h"
 #include "settings/pages/common/Notes.h"
+#include "settings/pages/common/PageLoad.h"
 #include "settings/pages/common/PageRows.h"
 #include "settings/pages/common/Softkeys.h"
 
@@ -85,21 +86,29 @@ void CDlgHotelingLogin::InitData()
 
 void CDlgHotelingLogin::Init()
 {
-    LoadPageData();
+    ShowLogin();
     SetWindowTitle(TranslateText(CallCenter_IsACDOn() ? "ACD Login" : "Guest Login"));
 }
 
+// Init() has filled the fields already; the opening reads them anew and says when they could not be read.
 bool CDlgHotelingLogin::LoadPageData()
+{
+    return ShowLogin() || LoadFailed();
+}
+
+bool CDlgHotelingLogin::ShowLogin()
 {
     if (ACD_GetAcdStatus() != AS_IDLE)
         g_bSignInPending = false; // it has landed while no window was open
     std::string userId;
-    Hoteling_GetUserId(userId);
+    bool autoLogin = false;
+    if (!Hoteling_GetUserId(&userId) || !Hoteling_IsAutoLogin(&autoLogin))
+        return false;
     m_pUserId->setText(QString::fromStdString(userId));
-    const bool autoLogin = Hoteling_IsAutoLogin();
     if (autoLogin)
         m_pPassword->setText(KEPT_PASSWORD);
     m_pAutoLogin->setCurrentIndex(m_pAutoLogin->findData(autoLogin ? 1 : 0));
+    m_bLoaded = true;
     return true;
 }
 
@@ -108,8 +117,11 @@ bool CDlgHotelingLogin::IsPasswordPlaceholder() const
     return m_pPassword->text() == KEPT_PASSWORD && !m_pPassword->isModified();
 }
 
+// Where the stored login could not be read, the fields may hold blanks that the user never typed: nothing is sent.
 bool CDlgHotelingLogin::SavePageData()
 {
+    if (!m_bLoaded)
+        return LoadInsteadOfSaving(*this);
     ReturnAllEdit();
     ACDLogin login;
     login.userId = m_pUserId->text().toStdString();

@@ -31,6 +31,8 @@ public:
 
 private:
     void InitData();
+    // Fills the fields from what the call centre keeps. False when that could not be read.
+    bool ShowLogin();
     bool IsPasswordPlaceholder() const;
 
     QLineEdit* m_pUserId = nullptr;
@@ -38,4 +40,5 @@ private:
     QComboBox* m_pAutoLogin = nullptr;
     QComboBox* m_pUseHost = nullptr;
     XsiWaitBox m_waiting;
+    bool m_bLoaded = false;
 };

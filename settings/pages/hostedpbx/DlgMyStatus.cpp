@@ -3,6 +3,7 @@
 #include "UICommon/UIKernel/LanguageHelper.h"
 #include "platform/Presence.h"
 #include "settings/pages/common/Notes.h"
+#include "settings/pages/common/PageLoad.h"
 
 namespace {
 
@@ -20,6 +21,15 @@ constexpr PresenceRow PRESENCE_ROWS[] = {
     {"Offline", PT_OFFLINE},
 };
 constexpr int OFFLINE_ROW = std::size(PRESENCE_ROWS) - 1;
+
+int RowOf(_PRESENCE_TYPE presence)
+{
+    for (int row = 0; row < OFFLINE_ROW; ++row) {
+        if (PRESENCE_ROWS[row].presence == presence)
+            return row;
+    }
+    return OFFLINE_ROW;
+}
 
 } // namespace
 
@@ -44,18 +54,17 @@ void CDlgMyStatus::InitData()
 
 int CDlgMyStatus::GetPresenceStatus() const
 {
-    const _PRESENCE_TYPE presence = CUCContactData::GetInstance()->GetLocalPresence().ePresenceType;
-    for (int row = 0; row < OFFLINE_ROW; ++row) {
-        if (PRESENCE_ROWS[row].presence == presence)
-            return row;
-    }
-    return OFFLINE_ROW;
+    return RowOf(CUCContactData::GetInstance()->GetLocalPresence().ePresenceType);
 }
 
 bool CDlgMyStatus::LoadPageData()
 {
     setFocus(Qt::OtherFocusReason);
-    const int row = GetPresenceStatus();
+    PresenceInfo stored;
+    if (!CUCContactData::GetInstance()->GetLocalPresence(&stored))
+        return LoadFailed();
+    m_bLoaded = true;
+    const int row = RowOf(stored.ePresenceType);
     m_pFrameList->SelectByDataIndex(row);
     SetCurrentIndex(row);
     return true;
@@ -63,11 +72,13 @@ bool CDlgMyStatus::LoadPageData()
 
 bool CDlgMyStatus::IsStatusChanged()
 {
-    return m_pFrameList->GetSelectDataIndex() != GetPresenceStatus();
+    return m_bLoaded && m_pFrameList->GetSelectDataIndex() != GetPresenceStatus();
 }
 
 bool CDlgMyStatus::SavePageData()
 {
+    if (!m_bLoaded)
+        return LoadInsteadOfSaving(*this);
     if (!IsStatusChanged())
         return true;
     const int row = m_pFrameList->GetSelectDataIndex();

@@ -19,4 +19,7 @@ public:
 
 protected:
     virtual void InitData();
+
+private:
+    bool m_bLoaded = false;
 };

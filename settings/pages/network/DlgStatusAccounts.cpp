@@ -3,6 +3,7 @@
 #include "UICommon/UIKernel/LanguageHelper.h"
 #include "platform/Status.h"
 #include "platform/WindowStack.h"
+#include "settings/pages/common/Notes.h"
 
 namespace {
 
@@ -27,13 +28,24 @@ CDlgStatusAccounts::CDlgStatusAccounts(QWidget* parent) : CStatusPage(parent)
         state = CreateLabel();
 }
 
+// Every redraw reads the states anew; only the opening says that they could not be read, so the note comes once.
 void CDlgStatusAccounts::UpdateWnd()
 {
-    LoadPageData();
+    bool read = false;
+    ShowAccounts(read);
     CStatusPage::UpdateWnd();
 }
 
 bool CDlgStatusAccounts::LoadPageData()
+{
+    bool read = false;
+    const bool known = ShowAccounts(read);
+    if (!read)
+        LoadFailed();
+    return known;
+}
+
+bool CDlgStatusAccounts::ShowAccounts(bool& read)
 {
     const bool readOnly = m_strSubPageAction == strActionFromStatus;
     if (readOnly)
@@ -42,8 +54,8 @@ bool CDlgStatusAccounts::LoadPageData()
         SetListHasPressEffect(true);
 
     AccountStatusListData list;
-    const bool known =
-        NS_SETTING::CStatusController::GetInstance()->GetPhoneAccountStatus(&list) && !list.accounts.empty();
+    read = NS_SETTING::CStatusController::GetInstance()->GetPhoneAccountStatus(&list);
+    const bool known = read && !list.accounts.empty();
 
     QVector<QWidgetPair> rows;
     for (int id = 0; id < MAX_ACCOUNT_NUM; ++id) {

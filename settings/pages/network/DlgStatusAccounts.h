@@ -16,6 +16,8 @@ public:
     bool OnAction(const QString& action) override;
 
 private:
+    // Rebuilds the rows from a fresh read, and says whether the accounts are known and whether the read worked.
+    bool ShowAccounts(bool& read);
     void OnEnterAction();
     static QString StateText(int state);
 

@@ -3,6 +3,7 @@
 #include "UICommon/UIKernel/LanguageHelper.h"
 #include "UICommon/UIKernel/TextConversion.h"
 #include "platform/Status.h"
+#include "settings/pages/common/Notes.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ CDlgStatusGeneral::CDlgStatusGeneral(QWidget* parent)
     DisablePressEffect();
     setGeometry(RECT_PANEL);
     InitPageData();
-    CDlgStatusGeneral::LoadPageData();
+    ShowStatus();
 }
 
 void CDlgStatusGeneral::SetData(void* /*data*/)
@@ -37,26 +38,30 @@ void CDlgStatusGeneral::InitPageData()
     rows.Show();
 }
 
+// The constructor has shown the values already; the opening reads them anew and says when they could not be read.
 bool CDlgStatusGeneral::LoadPageData()
+{
+    return ShowStatus() || LoadFailed();
+}
+
+bool CDlgStatusGeneral::ShowStatus()
 {
     m_pFrameList->SelectByDataIndex(0);
 
     const auto* controller = NS_SETTING::CStatusController::GetInstance();
-    if (PhoneStatusData phone; controller->GetPhoneStatusData(&phone)) {
-        ShowText(m_pMac, phone.mac);
-        ShowText(m_pFirmware, phone.firmware);
-    }
+    PhoneStatusData phone;
+    const bool phoneRead = controller->GetPhoneStatusData(&phone);
+    ShowText(m_pMac, phone.mac);
+    ShowText(m_pFirmware, phone.firmware);
 
     // An address that cannot be read stays empty.
     PhoneNetworkStatusData ipv4;
     PhoneNetworkStatusData ipv6;
-    if (m_iIPMode != IP_MODE_IPV6)
-        static_cast<void>(controller->GetPhoneIPv4NetworkStatus(&ipv4));
-    if (m_iIPMode != IP_MODE_IPV4)
-        static_cast<void>(controller->GetPhoneIPv6NetworkStatus(&ipv6));
+    const bool ipv4Read = m_iIPMode == IP_MODE_IPV6 || controller->GetPhoneIPv4NetworkStatus(&ipv4);
+    const bool ipv6Read = m_iIPMode == IP_MODE_IPV4 || controller->GetPhoneIPv6NetworkStatus(&ipv6);
     ShowText(m_pIPv4, ipv4.address);
     ShowText(m_pIPv6, ipv6.address);
-    return true;
+    return phoneRead && ipv4Read && ipv6Read;
 }
 
 bool CDlgStatusGeneral::eventFilter(QObject* watched, QEvent* event)

@@ -15,6 +15,8 @@ public:
 
 private:
     void InitPageData();
+    // Fills the labels from a fresh read. False when a value could not be read.
+    bool ShowStatus();
 
     const int m_iIPMode;
     QLabel* const m_pIPv4 = CreateLabel();

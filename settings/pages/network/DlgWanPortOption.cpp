@@ -31,8 +31,7 @@ bool CDlgWanPortOption::OnAction(const QString& action)
 
 bool CDlgWanPortOption::ReadRecord(WanIpMode& record) const
 {
-    record.mode = Network().GetWanIPMode();
-    return true;
+    return Network().GetWanIPMode(&record.mode);
 }
 
 bool CDlgWanPortOption::WriteRecord(const WanIpMode& record)
