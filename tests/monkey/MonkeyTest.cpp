@@ -464,7 +464,9 @@ private:
         m_now = 0;
         m_lastInput = 0;
         m_page = nullptr;
+        m_touchedPages.clear();
         m_touched = false;
+        m_savePage.clear();
         m_landingAllowed = false;
         m_deadline.reset();
         TakeOverTimer();
@@ -702,21 +704,24 @@ private:
                 return Fail(number, NO_IDLE_WHILE_IN_USE, "the phone went back to idle while it waited");
         }
 
-        // The page in front, and whether anything was typed or chosen on it since it opened.
+        // The page in front, and whether anything was typed or chosen on it since it opened. A page that another
+        // covered keeps what was typed on it, so it is known by its own pointer until it goes.
         CDlgBaseSubPage* top = sim::TopPage();
-        if (top != m_page) {
+        m_touchedPages.removeAll(nullptr);
+        if (top != m_page)
             m_page = top;
-            m_touched = false;
-        } else if (touching || moves) {
-            m_touched = true;
-        }
+        else if ((touching || moves) && top && !m_touchedPages.contains(top))
+            m_touchedPages.append(top);
+        m_touched = top && m_touchedPages.contains(top);
         // What a late answer may still store: nothing after an untouched save, nor after the user cancelled the box
         // that waited for it.
         if (save) {
+            m_savePage = m_stepPage;
             m_landingAllowed = !untouchedSave || Excepted(UNCHANGED_BY_UNTOUCHED_SAVE);
             m_landingRefusal = "a late answer to a save of what was loaded and not touched";
         } else if (cancelledBox) {
-            m_landingAllowed = Excepted(NOTHING_LANDS_AFTER_CANCEL);
+            m_landingAllowed =
+                IsException(m_savePage, NOTHING_LANDS_AFTER_CANCEL) || Excepted(NOTHING_LANDS_AFTER_CANCEL);
             m_landingRefusal = "a late answer after the user cancelled the box that waited for it";
         } else if (touching) {
             m_landingAllowed = true;
@@ -776,7 +781,9 @@ private:
     qint64 m_lastInput = 0;
     std::optional<qint64> m_deadline; // when the inactivity timer fires; none while it is stopped
     QPointer<CDlgBaseSubPage> m_page;
-    bool m_touched = false;
+    QList<QPointer<CDlgBaseSubPage>> m_touchedPages; // the open pages that something was typed or chosen on
+    bool m_touched = false;                          // whether the page in front is one of them
+    QString m_savePage;                              // the page in front when the last save was pressed
     bool m_landingAllowed = false; // whether a late answer may still land what a save or a confirm sent
     QString m_landingRefusal;      // why not
     QString m_stepPage;
