@@ -284,6 +284,15 @@ TEST_F(PageAnswers, EveryPageReportsTheActionsThatItActsOnAsHandled)
                     EXPECT_TRUE(handled) << name << " " << action.toStdString() << " on row " << row + 1;
                 }
                 Leave();
+                // Some pages take the link rows' "enter" from the shell, whatever their rows' own actions.
+                if (row < 0 || action == "enter" || !(page = OpenPage(name)))
+                    continue;
+                test::Do([=] { page->SetCurrentIndex(row); });
+                const auto [enterHandled, enterChanged] = hand(page, "enter");
+                if (enterChanged) {
+                    EXPECT_TRUE(enterHandled) << name << " enter on row " << row + 1;
+                }
+                Leave();
             }
         }
     }
