@@ -402,3 +402,17 @@ TEST_F(BluetoothMenu, AConnectionIsShownNoLongerThanItLasts)
         test::ResetServices();
     }
 }
+
+// Of the states of a paired device, only a standing connection is named in the header and on the device's row.
+TEST_F(BluetoothMenu, OnlyAConnectedDeviceIsShownAsConnected)
+{
+    for (const int state : {BT_DEVICE_PAIRED, BT_DEVICE_CONNECTED, BT_DEVICE_CONNECTING, BT_DEVICE_DISCONNECTING}) {
+        test::Set("Bluetooth.Device.2.State", state);
+        Open("CDlgBluetoothMenu");
+        const bool connected = state == BT_DEVICE_CONNECTED;
+        EXPECT_EQ(Header(), connected ? "2 bluetooth devices(Connecting with Car Kit):" : "2 bluetooth devices:")
+            << state;
+        EXPECT_EQ(Devices().contains("Car Kit=Connect Success."), connected) << state;
+        Keys("Home");
+    }
+}
