@@ -1,5 +1,6 @@
 #include "UICommon/UIKernel/LanguageHelper.h"
 #include "platform/Bluetooth.h"
+#include "platform/SubPage.h"
 #include "settings/frame/EntryPoints.h"
 #include "settings/frame/MsgBox.h"
 #include "settings/frame/SettingBluetoothItem.h"
@@ -464,5 +465,72 @@ TEST_F(BluetoothMenu, ANoteEndsBeforeTheMoreButton)
         const QImage without = row->grab(button).toImage();
         row->SetNote(note);
         EXPECT_EQ(withNote, without);
+    }
+}
+
+// A connection shows in the header and on its device's row only while it lasts, however it ends.
+TEST_F(BluetoothMenu, AConnectionIsShownNoLongerThanItLasts)
+{
+    const struct
+    {
+        const char* how;
+        std::function<void()> end;
+    } endings[] = {
+        {"Bluetooth switched off and on",
+         [] {
+             Select("Bluetooth");
+             Keys("Right");
+             Keys("Left");
+             Settle();
+         }},
+        // The shell's Save lists the devices at once, before the adapter is up and scans.
+        {"Bluetooth switched off and on, and saved",
+         [] {
+             test::Set(sim::REPLY_DELAY, 60000);
+             Select("Bluetooth");
+             Keys("Right");
+             Keys("Left");
+             test::Do([] { sim::TopPage()->OnAction("Save"); });
+         }},
+        {"disconnected by the user",
+         [] {
+             Select("Car Kit");
+             Keys("OK");
+             Settle();
+         }},
+        {"lost by the device",
+         [] {
+             test::Set("Bluetooth.Device.2.State", BT_DEVICE_PAIRED);
+             test::Do([] { sim::PostMessage(BLUETOOTH_MSG_STATE_CHANGE, BT_RESULT_LIST_CHANGED); });
+             Settle();
+         }},
+    };
+    for (const auto& ending : endings) {
+        test::Set("Bluetooth.Device.2.State", BT_DEVICE_CONNECTED);
+        Open("CDlgBluetoothMenu");
+        ASSERT_EQ(Header(), "2 bluetooth devices(Connecting with Car Kit):") << ending.how;
+        ASSERT_TRUE(Devices().contains("Car Kit=Connect Success.")) << ending.how;
+        ending.end();
+        test::Wait(10);
+        EXPECT_EQ(Device(CAR_KIT).state, BT_DEVICE_PAIRED) << ending.how;
+        EXPECT_FALSE(Header().contains("Connecting with")) << ending.how << ": " << Header().toStdString();
+        EXPECT_FALSE(Devices().contains("Car Kit=Connect Success.")) << ending.how;
+        test::Do([] { MsgBox_RemoveAllPopupBox(POPUPBOX_NONE); });
+        Keys("Home");
+        test::ResetServices();
+    }
+}
+
+// Of the states of a paired device, only a standing connection is named in the header and on the device's row.
+TEST_F(BluetoothMenu, OnlyAConnectedDeviceIsShownAsConnected)
+{
+    for (const int state : {BT_DEVICE_PAIRED, BT_DEVICE_CONNECTED, BT_DEVICE_CONNECTING, BT_DEVICE_DISCONNECTING}) {
+        test::Set("Bluetooth.Device.2.State", state);
+        Open("CDlgBluetoothMenu");
+        const bool connected = state == BT_DEVICE_CONNECTED;
+        EXPECT_EQ(Header(), connected ? "2 bluetooth devices(Connecting with Car Kit):" : "2 bluetooth devices:")
+            << state;
+        EXPECT_EQ(Devices().contains("Car Kit=Connect Success."), connected) << state;
+        Keys("Home");
     }
 }

@@ -1,5 +1,6 @@
 #include "platform/Display.h"
 #include "platform/SubPage.h"
+#include "simulator/services/Display.h"
 #include "simulator/shell/WindowStack.h"
 #include "tests/support/PhoneTest.h"
 
@@ -89,4 +90,34 @@ TEST_F(Contrast, AFailedWriteKeepsThePage)
     EXPECT_EQ(Popup(), "Save Config Failed, Please Retry!");
     Keys("OK");
     EXPECT_EQ(Rows(), QStringList({"1.Contrast Level=7"}));
+}
+
+// Every level of the scale, the lowest and the highest included, shows on the modules as soon as it is chosen, and
+// the screen's own light does the same for the backlight's active level.
+TEST_F(Contrast, EveryLevelIsPreviewedWhenChosenAsTheBacklightsAre)
+{
+    test::Set("Sim.ExpansionModules", 2);
+    for (const char* key : {"Contrast.Level", "Backlight.ActiveLevel"})
+        test::Set(key, 10);
+    Open("CDlgContrast");
+    SentContrasts();
+    for (int level = 9; level >= 1; --level) {
+        Keys("Left");
+        EXPECT_EQ(SentContrasts(), Sent({{0, level * 10}, {1, level * 10}})) << level;
+    }
+    for (int level = 2; level <= 10; ++level) {
+        Keys("Right");
+        EXPECT_EQ(SentContrasts(), Sent({{0, level * 10}, {1, level * 10}})) << level;
+    }
+    Keys("Home");
+
+    Open("CDlgDisplayGeneral");
+    for (int level = 9; level >= 1; --level) {
+        Keys("Left");
+        EXPECT_EQ(sim::BacklightLevel(), level);
+    }
+    for (int level = 2; level <= 10; ++level) {
+        Keys("Right");
+        EXPECT_EQ(sim::BacklightLevel(), level);
+    }
 }

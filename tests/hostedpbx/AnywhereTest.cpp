@@ -360,3 +360,47 @@ TEST_F(Anywhere, LeavingForIdleWhileAnAnswerIsDueIsClean)
 }
 
 } // namespace
+
+// A delete that the server has carried out is done, and its box goes, whether the list that is asked for again then
+// shows its own box or cannot be asked for at all.
+TEST_F(Anywhere, AFinishedDeleteIsDoneAndItsBoxGoesWhateverTheReloadDoes)
+{
+    const struct
+    {
+        const char* what;
+        std::function<bool()> remove;
+        const char* count;
+    } deletes[] = {
+        {"one location", [] { return CAnywhereUILogic::GetInstance()->RequestDeleteLocation("5551234", true); }, "2"},
+        {"all locations", [] { return CAnywhereUILogic::GetInstance()->RequestDeleteAllLocation(true); }, "0"},
+    };
+    for (const auto& remove : deletes) {
+        for (const bool reloadSent : {true, false}) {
+            const std::string context = std::string(remove.what) + (reloadSent ? ", reloaded" : ", not reloaded");
+            test::ResetServices();
+            Restart();
+            Open(LIST);
+            HoldAnswers();
+            std::optional<bool> done;
+            test::Do([&] { done = remove.remove(); });
+            ASSERT_EQ(Popup(), "Deleting. Please wait...") << context;
+            std::optional<test::FailingRequests> unsent;
+            if (!reloadSent)
+                unsent.emplace("Xsi.Anywhere");
+            Answer();
+            test::Wait(10);
+            EXPECT_NE(Popup(), "Deleting. Please wait...") << context;
+            EXPECT_EQ(done, std::optional(true)) << context;
+            EXPECT_EQ(Server(0, "Anywhere.Count"), remove.count) << context;
+            if (reloadSent) {
+                EXPECT_EQ(Popup(), LOADING) << context;
+                Answer();
+                test::Wait(10);
+                EXPECT_EQ(Popup(), "") << context;
+                EXPECT_EQ(Rows().size(), std::stoi(remove.count)) << context;
+            }
+            test::Do([] { MsgBox_RemoveAllPopupBox(POPUPBOX_NONE); });
+            Keys("Home");
+        }
+    }
+}

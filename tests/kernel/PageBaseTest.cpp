@@ -1,11 +1,15 @@
+#include "platform/Menu.h"
+#include "settings/frame/BluetoothAddData.h"
 #include "settings/frame/MainWnd.h"
 #include "settings/frame/SettingBluetoothItem.h"
 #include "settings/pages/common/Notes.h"
 #include "settings/pages/common/PageRows.h"
+#include "simulator/shell/Input.h"
 #include "simulator/shell/WindowStack.h"
 #include "tests/support/PhoneTest.h"
 
 #include <QComboBox>
+#include <QImage>
 
 namespace {
 
@@ -44,8 +48,13 @@ protected:
 
     void TapItem(int row, int x) const
     {
-        const QPoint point = page->GetFrameList()->GetItems()[row]->mapTo(GetMainWndInstance(), QPoint(x, 20));
+        const QPoint point = ItemPoint(row, x);
         Tap(point.x(), point.y());
+    }
+
+    QPoint ItemPoint(int row, int x, int y = 20) const
+    {
+        return page->GetFrameList()->GetItems()[row]->mapTo(GetMainWndInstance(), QPoint(x, y));
     }
 
     QPointer<TestPage> page = new TestPage;
@@ -134,6 +143,136 @@ TEST_F(PageBase, ABluetoothRowHasItsButtonWhenPairedAndItsNoteWhileConnected)
     TapItem(1, 480);
     EXPECT_EQ(page->actions, QStringList({"detail", "Connect"}));
     EXPECT_TRUE(test::WaitUntil([] { return Rows() == QStringList({"Headset=note", "Headset="}); }));
+}
+
+// Every row kind looks pressed while a finger is on it, and only then: a plain row only with its press effect on.
+TEST_F(PageBase, EveryKindOfRowLooksPressedWhileTouched)
+{
+    const struct
+    {
+        int itemType;
+        bool pressEffect;
+        bool looksPressed;
+    } kinds[] = {
+        {ITEM_PLAIN, true, true},
+        {ITEM_PLAIN, false, false},
+        {ITEM_MENU, true, true},
+        {ITEM_MENU, false, true},
+        {ITEM_RADIO, true, true},
+        {ITEM_BLUETOOTH, true, true},
+        {ITEM_BLUETOOTH_HEADER, true, true},
+        {ITEM_BLUETOOTH, false, true},
+    };
+    Show();
+    // Above the texts, away from icons and buttons, where only the row's background shows.
+    const auto background = [this] {
+        const QPoint point = ItemPoint(0, 320, 4);
+        return GetMainWndInstance()->grab().toImage().pixel(point);
+    };
+    for (const auto& kind : kinds) {
+        const std::string context =
+            "item type " + std::to_string(kind.itemType) + ", press effect " + std::to_string(kind.pressEffect);
+        PageRows built(page);
+        QWidgetPair& row = built.Add("Name", nullptr);
+        row.itemType = kind.itemType;
+        row.pressEffect = kind.pressEffect;
+        row.data = QVariant::fromValue(BluetoothAddData{"Headset", "00:11", "", false, false, false});
+        built.AddLink("Other");
+        built.Show();
+        page->SetCurrentIndex(1);
+        const QRgb untouched = background();
+        const QPoint point = ItemPoint(0, 320);
+        test::Do([point] { sim::SendTouch(point, true); });
+        const QRgb pressed = background();
+        test::Do([point] { sim::SendTouch(point, false); });
+        page->SetCurrentIndex(1);
+        if (kind.looksPressed)
+            EXPECT_GT(std::abs(qGray(pressed) - qGray(untouched)), 20) << context;
+        else
+            EXPECT_EQ(pressed, untouched) << context;
+        EXPECT_EQ(background(), untouched) << context << ", released";
+    }
+}
+
+// Which rows put their number before the label: each way of building a row, with the prefix asked for or not, for
+// a row whose data index is 2.
+TEST(SettingRows, PutTheirNumberBeforeTheLabelAsEachWayOfBuildingThemSays)
+{
+    QWidget parent;
+    QWidgetPair pair;
+    pair.label = "Name";
+    pair.dataIndex = 2;
+    const MenuItemData menu{"Name", "", "enter"};
+    // The rows built for an action interface get their label and index later, as a list fills them.
+    const auto filledLater = [](CSettingItem* row) {
+        row->SetDataIndex(2);
+        row->SetLabText("Name");
+        row->AddIndex();
+        return row;
+    };
+    const struct
+    {
+        const char* how;
+        std::function<CSettingItem*(bool prefix)> build;
+        bool prefixed;        // when the prefix is asked for
+        bool askedFor = true; // else the row always has the prefix on
+    } ways[] = {
+        {"plain row for an action interface", [&](bool) { return filledLater(new CSettingItem(&parent, nullptr)); },
+         true, false},
+        {"plain row from a pair, prefix argument", [&](bool prefix) { return new CSettingItem(&parent, pair, prefix); },
+         true},
+        {"plain row from a pair, its show-index flag",
+         [&](bool prefix) {
+             QWidgetPair row = pair;
+             row.showIndex = prefix;
+             return CSettingItemManager::CreateItemByType(ITEM_PLAIN, &parent, row);
+         },
+         true},
+        {"plain row from values",
+         [&](bool prefix) { return new CSettingItem(&parent, "Name", nullptr, {}, 2, prefix); }, true},
+        {"menu row from a menu record",
+         [&](bool prefix) { return new CSettingMenuItem(&parent, &menu, false, 2, prefix, false); }, true},
+        {"menu row from a pair",
+         [&](bool prefix) {
+             QWidgetPair row = pair;
+             row.showIndex = prefix;
+             return new CSettingMenuItem(&parent, row);
+         },
+         true},
+        {"radio row for an action interface",
+         [&](bool) { return filledLater(new CSettingRadioItem(&parent, nullptr)); }, true, false},
+        {"radio row from a pair",
+         [&](bool prefix) {
+             QWidgetPair row = pair;
+             row.showIndex = prefix;
+             return new CSettingRadioItem(&parent, row);
+         },
+         false},
+        {"radio row from values", [&](bool prefix) { return new CSettingRadioItem(&parent, "Name", {}, 2, prefix); },
+         true},
+        {"device list header from values",
+         [&](bool prefix) {
+             auto* row = new CSettingBluetoothDeviceListItem(&parent, 2, prefix);
+             row->SetLabText("Name");
+             row->AddIndex();
+             return row;
+         },
+         true},
+        {"device list header from a pair",
+         [&](bool prefix) {
+             QWidgetPair row = pair;
+             row.showIndex = prefix;
+             return new CSettingBluetoothDeviceListItem(&parent, row);
+         },
+         false},
+    };
+    for (const auto& way : ways) {
+        for (const bool prefix : {true, false}) {
+            const bool prefixed = way.prefixed && (prefix || !way.askedFor);
+            EXPECT_EQ(way.build(prefix)->GetLabelText(), prefixed ? "3.Name" : "Name")
+                << way.how << ", prefix " << prefix;
+        }
+    }
 }
 
 TEST(SettingRows, AreNumberedAndBuiltByType)

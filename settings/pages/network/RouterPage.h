@@ -33,6 +33,8 @@ public:
 
     bool IsInputDataValid(InputDataErrorInfo& info) override;
     bool OnAction(const QString& action) override;
+    // Keeps the page base's softkeys, and says that it filled none.
+    bool GetSoftkeyData(std::vector<CSoftKeyBarData>& /*keys*/) override { return false; }
 
 protected:
     // Returns the row of the DHCP server.
