@@ -31,7 +31,7 @@ protected:
 
 } // namespace
 
-TEST_F(AutoAnswer, ShowsSixteenLinesAndWritesEachWithItsOwnFlag)
+TEST_F(AutoAnswer, ShowsSixteenLinesAndWritesThemWithTheirOwnFlags)
 {
     Open("CDlgAutoAnswer");
     const QStringList rows = Rows();
@@ -46,7 +46,7 @@ TEST_F(AutoAnswer, ShowsSixteenLinesAndWritesEachWithItsOwnFlag)
     const test::WriteCounter writes("Account");
     Keys("F4");
     EXPECT_EQ(Page(), "");
-    EXPECT_EQ(writes.Count(), MAX_ACCOUNT_NUM);
+    EXPECT_EQ(writes.Count(), 1); // all lines in one replacement of the settings file
     for (int line = 1; line <= MAX_ACCOUNT_NUM; ++line)
         EXPECT_EQ(StoredFlag(line), line == 2 || line == 5) << "line " << line;
 
@@ -72,12 +72,12 @@ TEST_F(AutoAnswer, ALineThatCouldNotBeReadIsWrittenOnlyWhenItsSwitchWasChanged)
     const test::WriteCounter writes("Account");
     Keys("F4");
     EXPECT_EQ(Page(), "");
-    EXPECT_EQ(writes.Count(), MAX_ACCOUNT_NUM - 1);
+    EXPECT_EQ(writes.Count(), 1);
     EXPECT_EQ(StoredFlag(3), 1);
     EXPECT_EQ(StoredFlag(4), 1);
 }
 
-TEST_F(AutoAnswer, AFailedWriteIsReportedAfterTheOtherLinesAreTried)
+TEST_F(AutoAnswer, AFailedWriteOfOneLineIsReportedAndStoresNoLine)
 {
     Open("CDlgAutoAnswer");
     ToggleLine(1);
@@ -87,7 +87,7 @@ TEST_F(AutoAnswer, AFailedWriteIsReportedAfterTheOtherLinesAreTried)
     Keys("OK");
     EXPECT_EQ(Page(), "CDlgAutoAnswer");
     EXPECT_EQ(Rows().first(), "1.Line 1=On");
-    EXPECT_EQ(StoredFlag(1), 1);
+    EXPECT_EQ(StoredFlag(1), 0);
 }
 
 TEST_F(AutoAnswer, TheControllerKnowsALineByItsClickActionAlone)

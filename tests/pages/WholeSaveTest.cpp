@@ -164,3 +164,31 @@ TEST_F(WholeSave, ASaveReplacesTheSettingsFileOnce)
     EXPECT_EQ(sim::Store().GetInt("DateTime.Type"), DATE_TIME_MANUAL);
     EXPECT_EQ(files.States(), std::vector<std::string>{PhoneSettings()});
 }
+
+// Auto answer keeps a record for each line: a save that changed several lines stores all of them or none.
+TEST_F(WholeSave, AutoAnswerStoresAllTheLinesThatChangedOrNone)
+{
+    Start();
+    const std::string before = PhoneSettings();
+    Open("CDlgAutoAnswer");
+    for (const char* line : {"1.Line 1", "5.Line 5"}) {
+        Select(line);
+        Keys("Right");
+    }
+    ASSERT_EQ(Rows().value(0), "1.Line 1=On");
+    ASSERT_EQ(Rows().value(4), "5.Line 5=On");
+    {
+        const test::FailingWrites failingWrites("Account5.");
+        Keys("F4");
+        EXPECT_EQ(Popup(), "Save Config Failed, Please Retry!");
+        EXPECT_EQ(PhoneSettings(), before);
+        Keys("OK");
+    }
+    EXPECT_EQ(Page(), "CDlgAutoAnswer");
+    const FileStates files;
+    Keys("F4");
+    EXPECT_NE(Page(), "CDlgAutoAnswer");
+    EXPECT_EQ(sim::Store().GetInt("Account1.AutoAnswer.Enabled"), 1);
+    EXPECT_EQ(sim::Store().GetInt("Account5.AutoAnswer.Enabled"), 1);
+    EXPECT_EQ(files.States(), std::vector<std::string>{PhoneSettings()});
+}

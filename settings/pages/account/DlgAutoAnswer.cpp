@@ -1,6 +1,7 @@
 #include "settings/pages/account/DlgAutoAnswer.h"
 
 #include "UICommon/UIKernel/LanguageHelper.h"
+#include "platform/Config.h"
 #include "settings/pages/common/Notes.h"
 #include "settings/pages/common/PageLoad.h"
 #include "settings/pages/common/PageRows.h"
@@ -81,7 +82,7 @@ bool CDlgAutoAnswer::IsStatusChanged()
     return false;
 }
 
-// A line that fails to be written does not keep the others from being tried. A line that could not be read is written
+// The lines land together or not at all, so that a failure changes nothing. A line that could not be read is written
 // only when the user has switched it; with no line read, nothing is.
 bool CDlgAutoAnswer::SavePageData()
 {
@@ -92,11 +93,16 @@ bool CDlgAutoAnswer::SavePageData()
     if (untouched)
         return true;
     bool saved = true;
-    for (size_t index = 0; index < m_lines.size(); ++index) {
-        const Line& line = m_lines[index];
-        const bool enabled = line.toggle->GetData();
-        if (line.read || enabled != line.shown)
-            saved = WriteLine(static_cast<int>(index), enabled) && saved;
+    {
+        // Closed before the failure note shows: what is written while a box is open is not this save's.
+        CConfigWriteGroup writes;
+        for (size_t index = 0; index < m_lines.size() && saved; ++index) {
+            const Line& line = m_lines[index];
+            const bool enabled = line.toggle->GetData();
+            if (line.read || enabled != line.shown)
+                saved = WriteLine(static_cast<int>(index), enabled);
+        }
+        saved = saved && writes.Commit();
     }
     return saved || SaveFailed();
 }
