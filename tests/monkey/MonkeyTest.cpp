@@ -142,6 +142,8 @@ const Exception EXCEPTIONS[] = {
      "its save signs the agent in, with what the form was loaded with"},
     {"CDlgHotelingLogin", NOTHING_LANDS_AFTER_CANCEL,
      "the call centre cannot take a sign-in back: the wait box only stops the waiting, and what lands is shown"},
+    {"CDlgACDUnavailableReason", NOTHING_LANDS_AFTER_CANCEL,
+     "its request waits in no box of its own: a box cancelled while it goes is another's"},
     {"CDlgACDUnavailableReason", UNCHANGED_BY_UNTOUCHED_SAVE,
      "its save makes the agent unavailable for the reason shown"},
     {"CDlgDNDCustom", SAVED_WHOLE, "all lines on or off keeps the lines already written when a later one fails"},
