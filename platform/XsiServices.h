@@ -1,5 +1,6 @@
 // The hosted-PBX feature services: each sends its requests to the account's server and returns at once, keeps the
-// last answer per account, and reports the outcome later by message. A failure message carries the failure code in
+// last answer per account, and reports the outcome later by message, always: a server that does not answer in time is
+// reported as a failure, so that a page never waits for ever. A failure message carries the failure code in
 // wParam (XSI_WRONG_PASSWORD when the XSI password was refused) and the account in lParam. Texts are UTF-8.
 #pragma once
 

@@ -47,8 +47,16 @@ bool StartRequest(const std::string& name, Completion complete)
         return false;
 
     const int serial = ++g_lastSerial;
+    const int delay = std::max(Store().GetInt(REPLY_DELAY), 0);
+    const int timeout = Store().GetInt(REQUEST_TIMEOUT);
+    const bool timesOut = timeout > 0 && delay > timeout;
     Pending()[serial] = {name, std::move(complete), Store().GetInt(REPLY_FAILURE)};
-    QTimer::singleShot(std::max(Store().GetInt(REPLY_DELAY), 0), Qt::PreciseTimer, qApp, [serial] { Finish(serial); });
+    QTimer::singleShot(timesOut ? timeout : delay, Qt::PreciseTimer, qApp, [serial, timesOut] {
+        const auto request = Pending().find(serial);
+        if (timesOut && request != Pending().end())
+            request->second.failureCode = REQUEST_TIMED_OUT;
+        Finish(serial);
+    });
     return true;
 }
 

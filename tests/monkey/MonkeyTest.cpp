@@ -23,6 +23,7 @@
 #include "settings/frame/NetworkChangeObject.h"
 #include "settings/frame/ScreenLayout.h"
 #include "simulator/services/KeyGuard.h"
+#include "simulator/services/Requests.h"
 #include "simulator/shell/Input.h"
 #include "simulator/shell/MenuCatalog.h"
 #include "simulator/shell/Opening.h"
@@ -61,6 +62,7 @@ constexpr int INACTIVITY_MS = 60000;
 constexpr int UNTOUCHED_TIMER_MS = 24 * 3600 * 1000;
 constexpr int SLOW_REPLY_MS = 400;
 constexpr int LOST_REPLY_MS = 100'000'000;
+constexpr int REQUEST_TIMEOUT_MS = 1500; // the services give up on a lost reply, sooner than on a phone
 constexpr int STEPS_SHOWN_ON_A_CRASH = 60;
 constexpr int CANCEL_ONE_IN = 4; // of the steps while a box is open
 constexpr int SAVE_ONE_IN = 12;  // of the steps while a page is open
@@ -458,6 +460,7 @@ private:
         EXPECT_TRUE(sim::SetKeypadLocked(false));
         for (const auto& [key, value] : PROVISIONED)
             test::Set(key, value);
+        test::Set(sim::REQUEST_TIMEOUT, REQUEST_TIMEOUT_MS);
         Restart();
         GetNetworkChangeObjectInstance()->ClearChangeFlag();
         if (m_defaults.empty())
@@ -544,9 +547,10 @@ private:
         m_stored = ReadSettingsFile(m_settingsFile);
         m_writes.clear();
         // A box takes every key, and many boxes end by themselves a moment later, as a person would wait for.
+        // A box that waits for an answer, such as a save's, ends with the answer or when the service gives up.
         for (int tries = 0; tries < HOME_TRIES && !InIdle(); ++tries) {
             if (!Popup().isEmpty())
-                test::Wait(BOX_PATIENCE_MS);
+                test::Wait(sim::IsRequestPending() ? REQUEST_TIMEOUT_MS + BOX_PATIENCE_MS : BOX_PATIENCE_MS);
             Keys(Popup().isEmpty() ? "Home" : "Cancel");
         }
         return InIdle();

@@ -66,3 +66,22 @@ TEST_F(RequestsTest, FinishingEarlyAnswersOnceAndLetsCompletionsStartAndCancelRe
 }
 
 } // namespace
+
+// A reply that would come after the timeout never does: the service gives up at the timeout and reports a failure,
+// so that nothing waits for it for ever. Finished earlier, the request still gets the code configured at its start.
+TEST_F(RequestsTest, AReplyLaterThanTheTimeoutFailsAtTheTimeout)
+{
+    test::Set(sim::REQUEST_TIMEOUT, 60);
+    test::Set(sim::REPLY_DELAY, 100'000'000);
+    QElapsedTimer clock;
+    clock.start();
+    Start("Lost");
+    EXPECT_EQ(AllAnswers(), "Lost=" + std::to_string(sim::REQUEST_TIMED_OUT) + ' ');
+    EXPECT_GE(clock.elapsed(), 60);
+    EXPECT_LT(clock.elapsed(), 10'000);
+
+    m_answers.clear();
+    Start("Finished");
+    sim::FinishRequests();
+    EXPECT_EQ(m_answers, "Finished=0 ");
+}
