@@ -126,6 +126,10 @@ constexpr char NO_IDLE_WHILE_IN_USE[] = "the phone is not back on the idle scree
 constexpr char HOME_LEADS_TO_IDLE[] = "Home leads to the idle screen";
 constexpr char NOTHING_LANDS_AFTER_CANCEL[] = "nothing lands after the user cancelled the box that waited for it";
 
+// The pages on which OK saves as the Save softkey does.
+const std::set<QString> SAVES_ON_OK = {"CDlgHotelingLogin", "CDlgHotDeskBase", "CDlgACDUnavailableReason",
+                                       "CDlgACDDispositionCode", "CDlgACDEscalateTo"};
+
 // Where a page writes outside a save, or a save writes in parts, or a save is a command, on purpose. Each is let pass
 // for that page alone.
 struct Exception
@@ -588,8 +592,10 @@ private:
         // Whether the work of an earlier step may still go on: a request, or code that waits in a box.
         const bool requestBefore = sim::IsRequestPending();
         const bool pendingBefore = requestBefore || MsgBox_GetPopupBoxCount() > 0;
-        const bool save =
-            (step.kind == Kind::KEY && step.argument == "F4") || step.kind == Kind::KILL_SAVING ? IsSave() : false;
+        const bool save = (step.kind == Kind::KEY && step.argument == "F4") || step.kind == Kind::KILL_SAVING ||
+                                  (step.kind == Kind::KEY && step.argument == "OK" && SAVES_ON_OK.count(FrontClass()))
+                              ? IsSave()
+                              : false;
         const bool untouchedSave = save && !m_touched;
         m_stepPage = FrontClass();
         m_writes.clear();

@@ -37,7 +37,8 @@ void CDlgMulticastPagingGroupEdit::BeforeSetSubPage(void* data)
 
 bool CDlgMulticastPagingGroupEdit::LoadPageData()
 {
-    if (!CRecordPage::LoadPageData())
+    // Without a group there is nothing stored that could have failed to be read, and so nothing to say.
+    if (!LoadRecord())
         return false;
     m_pNumber->setNum(m_GroupInfo.number);
     SetCurrentIndex(ADDRESS_ROW);
