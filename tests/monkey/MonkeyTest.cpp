@@ -551,10 +551,12 @@ private:
         m_stored = ReadSettingsFile(m_settingsFile);
         m_writes.clear();
         // A box takes every key, and many boxes end by themselves a moment later, as a person would wait for.
-        // A box that waits for an answer, such as a save's, ends with the answer or when the service gives up.
+        // A box that waits for an answer, such as a save's, ends with the answer or when the service gives up, which
+        // after a factory reset is at the phone's own timeout again.
         for (int tries = 0; tries < HOME_TRIES && !InIdle(); ++tries) {
             if (!Popup().isEmpty())
-                test::Wait(sim::IsRequestPending() ? REQUEST_TIMEOUT_MS + BOX_PATIENCE_MS : BOX_PATIENCE_MS);
+                test::Wait(sim::IsRequestPending() ? sim::Store().GetInt(sim::REQUEST_TIMEOUT) + BOX_PATIENCE_MS
+                                                   : BOX_PATIENCE_MS);
             Keys(Popup().isEmpty() ? "Home" : "Cancel");
         }
         return InIdle();
