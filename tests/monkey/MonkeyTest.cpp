@@ -476,6 +476,7 @@ private:
         m_touchedPages.clear();
         m_touched = false;
         m_savePage.clear();
+        m_commandPending = false;
         m_landingAllowed = false;
         m_deadline.reset();
         TakeOverTimer();
@@ -729,6 +730,10 @@ private:
         m_touched = top && m_touchedPages.contains(top);
         // What a late answer may still store: nothing after an untouched save, nor after the user cancelled the box
         // that waited for it.
+        if (!sim::IsRequestPending())
+            m_commandPending = false;
+        if (save && IsException(m_stepPage, NOTHING_LANDS_AFTER_CANCEL))
+            m_commandPending = true;
         if (save) {
             m_savePage = m_stepPage;
             m_landingAllowed = !untouchedSave || Excepted(UNCHANGED_BY_UNTOUCHED_SAVE);
@@ -774,7 +779,11 @@ private:
         const QString popup = Popup();
         if (save && popup != popupBefore && SaysItFailed(popup) && !Excepted(SAVED_WHOLE))
             return Fail(number, UNCHANGED_BY_FAILED_SAVE, "the phone says \"" + popup + "\", yet " + changed);
-        const bool landing = pendingBefore && m_landingAllowed;
+        // A command sent to the call centre lands whatever was saved or cancelled after it on another page.
+        const bool commandLanding =
+            m_commandPending && std::all_of(changes.begin(), changes.end(),
+                                            [](const QString& change) { return change.startsWith("CallCenter."); });
+        const bool landing = pendingBefore && (m_landingAllowed || commandLanding);
         if (!save && !touching && !landing && !Excepted(UNCHANGED_WITHOUT_SAVE))
             return Fail(number, UNCHANGED_WITHOUT_SAVE,
                         (pendingBefore ? m_landingRefusal : QString("a step that is no save (%1)").arg(step.Text())) +
@@ -798,6 +807,7 @@ private:
     QList<QPointer<CDlgBaseSubPage>> m_touchedPages; // the open pages that something was typed or chosen on
     bool m_touched = false;                          // whether the page in front is one of them
     QString m_savePage;                              // the page in front when the last save was pressed
+    bool m_commandPending = false;                   // whether a command page's request may still land
     bool m_landingAllowed = false; // whether a late answer may still land what a save or a confirm sent
     QString m_landingRefusal;      // why not
     QString m_stepPage;
