@@ -152,6 +152,17 @@ protected:
         return page && page->metaObject()->className() == std::string(name) ? page : nullptr;
     }
 
+    // The registered pages that the shell hosts as pages of their own, not those embedded in another.
+    static std::vector<const char*> HostedPages()
+    {
+        std::vector<const char*> names;
+        for (const char* name : test::REGISTERED_PAGES) {
+            if (!EMBEDDED.count(name))
+                names.push_back(name);
+        }
+        return names;
+    }
+
     static void Leave()
     {
         test::Do([] { MsgBox_RemoveAllPopupBox(POPUPBOX_NONE); });
@@ -163,9 +174,7 @@ protected:
 
 TEST_F(PageAnswers, EveryPageAnswersTheShellAsItsKindDoesRightAfterItsLoad)
 {
-    for (const char* name : test::REGISTERED_PAGES) {
-        if (EMBEDDED.count(name))
-            continue;
+    for (const char* name : HostedPages()) {
         CDlgBaseSubPage* page = OpenPage(name);
         if (!page)
             continue;
@@ -250,9 +259,7 @@ TEST_F(PageAnswers, EveryPageReportsTheActionsThatItActsOnAsHandled)
             Keys("Cancel");
         return std::pair(answer->value_or(false), changed);
     };
-    for (const char* name : test::REGISTERED_PAGES) {
-        if (EMBEDDED.count(name))
-            continue;
+    for (const char* name : HostedPages()) {
         CDlgBaseSubPage* page = OpenPage(name);
         if (!page)
             continue;
