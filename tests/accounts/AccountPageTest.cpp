@@ -159,7 +159,11 @@ TEST_F(AccountPage, AnUpdateReloadsOnlyWhatTheUserHasNotTouched)
         const test::FailingReads failing("Account2.");
         Open("OpenSubPage(account_2)");
         Keys("OK");
+        Select("Label");
+        EXPECT_FALSE(RowEdit("Label")->isEnabled()); // nothing can be typed that a reload would replace
     }
+    sim::TopPage()->UpdateWnd();
+    EXPECT_EQ(Rows().value(1), "2.Label=Sales East");
     Select("Label");
     Type("Orders");
     sim::TopPage()->UpdateWnd();

@@ -76,13 +76,13 @@ TEST_F(Backlight, StoredTimesShowAsTheNearestEntry)
         Keys("Cancel");
     }
 
-    // The user has changed nothing, so nothing is stored.
+    // What the page shows in place of the stored time is what a Save stores.
     test::Set("Backlight.Time", 20);
     Open("CDlgDisplayGeneral");
-    EXPECT_FALSE(sim::TopPage()->IsStatusChanged());
+    EXPECT_TRUE(sim::TopPage()->IsStatusChanged());
     Keys("F4");
     EXPECT_EQ(Page(), "");
-    EXPECT_EQ(sim::Store().GetInt("Backlight.Time"), 20);
+    EXPECT_EQ(sim::Store().GetInt("Backlight.Time"), 15);
 }
 
 TEST_F(Backlight, ALevelWithoutEntryKeepsTheEntryShown)

@@ -5,6 +5,11 @@
 #include "simulator/shell/WindowStack.h"
 #include "tests/support/PhoneTest.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <algorithm>
+
 namespace {
 
 constexpr char LOAD_FAILED[] = "Load Failed!";
@@ -194,6 +199,7 @@ TEST_F(FailedKeyLoad, AKeyThatCannotBeReadSaysSoOffersNoSaveAndOpensAgain)
         EXPECT_EQ(Popup(), LOAD_FAILED) << key;
         Keys("OK");
         EXPECT_EQ(Page(), "CDlgDssKey") << key;
+        EXPECT_EQ(Rows(), QStringList({"1.Type="})) << key;
         EXPECT_EQ(Screen().softkeys[3], "") << key;
         Keys("Right F4");
         EXPECT_EQ(Popup(), "") << key;
@@ -205,6 +211,127 @@ TEST_F(FailedKeyLoad, AKeyThatCannotBeReadSaysSoOffersNoSaveAndOpensAgain)
     EXPECT_TRUE(ShowsRow("3.Label=Help Desk"));
     Keys("F4");
     EXPECT_NE(Page(), "CDlgDssKey");
+}
+
+// Pages whose record could not be read show none of its values as if they had been read: every editor is disabled
+// and shows nothing where it can, so that nothing can be typed or chosen that would be lost, and a read that works
+// later shows the stored values and enables them.
+struct UnreadCase
+{
+    const char* page;
+    const char* prefix;
+    const char* setting;        // stored first, so that the page shows otherwise than a blank record once read
+    const char* keys = "Right"; // what a user tries on each row while the read fails
+};
+
+const UnreadCase UNREAD[] = {
+    {"CDlgCallWaiting", "CallWaiting", "CallWaiting.OnCode=*71"},
+    {"CDlgIntercom", "Intercom", "Intercom.Mute=0", "Left"},
+    {"CDlgGeneral", "General", "General.KeyAsSend=2"},
+    {"CDlgFWDInternational", "Forward.International", "Forward.International.Enabled=1"},
+    {"CDlgDisplayGeneral", "Backlight", "Backlight.Time=300"},
+    {"CDlgSoundGeneral", "Sound", "Sound.KeypressSound=1"},
+    {"CDlgDateTimeFormat", "LocalTime", "LocalTimeTimeFormatType=1"},
+    {"OpenSubPage(account_1)", "Account1.", "Account1.Label=Reception", "1 Right"},
+    {"CDlgHotline", "Hotline", "Hotline.Number=42", "1 Right"},
+    {"CDlgAutoProvision", "AutoProvision", "AutoProvision.Url=http://provision.example.com", "1 Right"},
+    {"CDlgDateTimeGeneral", "DateTime", "DateTime.NtpServer1=ntp.example.com", "1 Right"},
+    {"CDlgAuthority", "UserMode", "UserMode=admin"},
+};
+
+class UnreadFields : public FailedKeyLoad, public testing::WithParamInterface<UnreadCase>
+{
+protected:
+    // The labels of the rows whose editor takes input, and the values that the unread ones show.
+    static QStringList EnabledEditors()
+    {
+        QStringList labels;
+        test::Do([&] {
+            for (const CListItem* item : sim::TopPage()->GetFrameList()->GetItems()) {
+                const QWidget* editor = item->GetValueWidget();
+                if (editor && editor->isEnabled())
+                    labels << item->GetLabelText();
+            }
+        });
+        return labels;
+    }
+
+    static QStringList ShownChoicesAndTexts()
+    {
+        QStringList shown;
+        test::Do([&] {
+            for (const CListItem* item : sim::TopPage()->GetFrameList()->GetItems()) {
+                const QWidget* editor = item->GetValueWidget();
+                if (const auto* box = qobject_cast<const QComboBox*>(editor); box && box->currentIndex() >= 0)
+                    shown << box->currentText();
+                if (const auto* edit = qobject_cast<const QLineEdit*>(editor); edit && !edit->text().isEmpty())
+                    shown << edit->text();
+            }
+        });
+        return shown;
+    }
+};
+
+TEST_P(UnreadFields, ShowNoValueTakeNoInputAndShowTheStoredOnesOnceRead)
+{
+    const UnreadCase& page = GetParam();
+    StoreSetting(page.setting);
+    Open(page.page);
+    const QStringList storedRows = Rows();
+    ASSERT_FALSE(storedRows.isEmpty());
+    Keys("Home");
+    {
+        const test::FailingReads failing(page.prefix);
+        const test::WriteCounter writes;
+        Open(page.page);
+        EXPECT_EQ(Popup(), LOAD_FAILED);
+        Keys("OK");
+        EXPECT_EQ(EnabledEditors(), QStringList());
+        EXPECT_EQ(ShownChoicesAndTexts(), QStringList());
+        const QStringList unread = Rows();
+        for (int row = 0; row < unread.size(); ++row)
+            Keys(QString(page.keys) + " Down");
+        EXPECT_EQ(Rows(), unread);
+        Keys("F4");
+        EXPECT_EQ(Popup(), LOAD_FAILED);
+        Keys("OK");
+        EXPECT_EQ(writes.Count(), 0);
+    }
+    ExpectSaveToLoadWritingNothing();
+    EXPECT_EQ(Rows(), storedRows);
+    EXPECT_EQ(EnabledEditors().size(), storedRows.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, UnreadFields, testing::ValuesIn(UNREAD),
+                         [](const testing::TestParamInfo<UnreadCase>& info) {
+                             std::string name = std::to_string(info.index) + '_' + info.param.page;
+                             std::replace_if(
+                                 name.begin(), name.end(),
+                                 [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+                             return name;
+                         });
+
+// The PC port's mode is read apart from the router's record: a bridge stores the mode alone, though the router's
+// record cannot be read, while the router's address and mask take no input until they were read.
+TEST_F(FailedKeyLoad, APortModeIsStoredThoughTheRouterCannotBeRead)
+{
+    test::Set("Network.PcPortMode", 1);
+    const test::FailingReads failing("Network.Router");
+    Open("CDlgNetworkPCPort");
+    EXPECT_EQ(Popup(), "Load Config Data Failed!");
+    Keys("OK");
+    EXPECT_EQ(Rows().value(0), "1.Type=Router");
+    test::Do([] {
+        const std::vector<CListItem*>& rows = sim::TopPage()->GetFrameList()->GetItems();
+        ASSERT_EQ(rows.size(), 4U);
+        for (const CListItem* row : {rows[1], rows[2]})
+            EXPECT_FALSE(row->GetValueWidget()->isEnabled()) << row->GetLabelText().toStdString();
+    });
+    Keys("Left");
+    EXPECT_EQ(Rows(), QStringList({"1.Type=Bridge"}));
+    Keys("F4");
+    EXPECT_EQ(Popup(), "");
+    EXPECT_EQ(sim::Store().Get("Network.PcPortMode"), "0");
 }
 
 } // namespace

@@ -157,3 +157,112 @@ TEST_F(UntouchedSave, AChangedFieldLeavesTheOthersAsStored)
     EXPECT_EQ(sim::Store().Get("LineKey8.Label"), "Line");
     EXPECT_EQ(sim::Store().Get("LineKey8.LabelTranslateLen"), "-1");
 }
+
+// A stored value that a page cannot show shows as another, and a Save stores what is shown, whether the user left it
+// alone or chose it again.
+TEST_F(UntouchedSave, AValueShownInPlaceOfTheStoredOneIsStoredAsShown)
+{
+    const struct
+    {
+        const char* target;
+        const char* className;
+        std::vector<std::pair<const char*, const char*>> stored;
+        const char* shownRow;
+        const char* keys; // before the Save
+        const char* key;
+        const char* expected;
+    } CASES[] = {
+        {"CDlgNoAnswerForward",
+         "CDlgNoAnswerForward",
+         {{"Forward.NoAnswer.RingTimes", "25"}},
+         "3.After Ring Times=6s",
+         "",
+         "Forward.NoAnswer.RingTimes",
+         "1"},
+        {"CDlgNoAnswerForward",
+         "CDlgNoAnswerForward",
+         {{"Forward.NoAnswer.RingTimes", "25"}},
+         "3.After Ring Times=6s",
+         "Down Down Right Left",
+         "Forward.NoAnswer.RingTimes",
+         "1"},
+        {"CDlgGeneral",
+         "CDlgGeneral",
+         {{"General.KeyAsSend", "7"}},
+         "1.Key As Send=Disabled",
+         "",
+         "General.KeyAsSend",
+         "0"},
+        {"CDlgGeneral",
+         "CDlgGeneral",
+         {{"General.KeyAsSend", "7"}},
+         "1.Key As Send=Disabled",
+         "Right Left",
+         "General.KeyAsSend",
+         "0"},
+        {"OpenSubPage(line_key_item_7)",
+         "CDlgDssKey",
+         {{"BSFTActive", "0"}, {"LineKey8.Type", "6"}},
+         "1.Type=N/A",
+         "Right Left",
+         "LineKey8.Type",
+         "0"},
+        {"OpenSubPage(line_key_item_7)",
+         "CDlgDssKey",
+         {{"BSFTActive", "0"}, {"LineKey8.Type", "6"}},
+         "1.Type=N/A",
+         "",
+         "LineKey8.Type",
+         "0"},
+        {"CDlgDisplayGeneral",
+         "CDlgDisplayGeneral",
+         {{"Backlight.Time", "23"}},
+         "3.Backlight Time=30 s",
+         "",
+         "Backlight.Time",
+         "30"},
+        {"CDlgDisplayGeneral",
+         "CDlgDisplayGeneral",
+         {{"Backlight.Time", "23"}},
+         "3.Backlight Time=30 s",
+         "Down Down Right Left",
+         "Backlight.Time",
+         "30"},
+    };
+    for (const auto& c : CASES) {
+        for (const auto& [key, value] : c.stored)
+            test::Set(key, value);
+        ASSERT_TRUE(OpenWithSave(c.target, c.className)) << c.className;
+        EXPECT_TRUE(Rows().contains(c.shownRow)) << c.className << ": " << Rows().join(", ").toStdString();
+        if (*c.keys)
+            Keys(c.keys);
+        EXPECT_TRUE(Rows().contains(c.shownRow)) << c.className << " after " << c.keys;
+        Save();
+        EXPECT_NE(Page(), c.className) << c.className << ": the save did not close the page";
+        EXPECT_EQ(sim::Store().Get(c.key), c.expected) << c.className << " after " << c.keys;
+        Leave();
+        test::ResetServices();
+    }
+}
+
+// A page that stays after its save compares the next one with what it stored, not with what it loaded.
+TEST_F(UntouchedSave, ASecondSaveOfThePageComparesWithWhatTheFirstStored)
+{
+    test::Set("Network.IPMode", 0);
+    ASSERT_TRUE(OpenWithSave("CDlgWanPortOption", "CDlgWanPortOption"));
+    CDlgBaseSubPage* page = sim::TopPage();
+    const auto saveOnThePage = [page] {
+        bool saved = false;
+        test::Do([&] { saved = page->SavePageData(); });
+        return saved;
+    };
+    Keys("Right");
+    ASSERT_TRUE(saveOnThePage());
+    EXPECT_EQ(sim::Store().Get("Network.IPMode"), "1");
+    Keys("Left");
+    ASSERT_TRUE(saveOnThePage());
+    EXPECT_EQ(sim::Store().Get("Network.IPMode"), "0");
+    Keys("Right");
+    ASSERT_TRUE(saveOnThePage());
+    EXPECT_EQ(sim::Store().Get("Network.IPMode"), "1");
+}

@@ -80,14 +80,15 @@ TEST_F(AesKey, AFailedReadStoresNothing)
         Open("CDlgSetAESKey");
         EXPECT_EQ(Popup(), "Load Failed!");
         Keys("OK");
+        EXPECT_FALSE(RowEdit("Common")->isEnabled()); // nothing can be typed that the reading would replace
     }
     const test::WriteCounter writes;
-    Type("other");
     Keys("F4"); // reads instead of saving
     EXPECT_EQ(Popup(), "");
     EXPECT_EQ(Page(), "CDlgSetAESKey");
     EXPECT_EQ(writes.Count(), 0);
     EXPECT_EQ(sim::Store().Get("AesKey.Common"), "key");
+    EXPECT_TRUE(RowEdit("Common")->isEnabled());
 }
 
 // A key provisioned longer than the field allows is not cut short by a save that does not touch it.

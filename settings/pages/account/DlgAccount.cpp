@@ -71,7 +71,7 @@ QLineEdit* CDlgAccount::AddTextRow(PageRows& rows, const TextRow& row)
         row.secret ? rows.CreateSecretEdit(row.type, row.inputMethods) : rows.CreateEdit(row.type, row.inputMethods);
     rows.Add(row.label, edit).key = row.key;
     Bind(
-        row.member, [edit](const std::string& text) { LoadFieldText(edit, text); },
+        row.member, edit, [edit](const std::string& text) { LoadFieldText(edit, text); },
         [edit] { return TrimmedFieldText(edit); });
     m_edits.emplace_back(edit, row.startingInputMethod);
     return edit;

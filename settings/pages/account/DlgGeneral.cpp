@@ -14,7 +14,7 @@ void CDlgGeneral::InitPageData()
         "Key As Send", {{"Disabled", KEY_AS_SEND_DISABLED}, {"Key #", KEY_AS_SEND_POUND}, {"Key *", KEY_AS_SEND_STAR}});
     QComboBox* box = m_pKeyAsSend;
     Bind(
-        &AdvancedCallFeatureGeneralData::keyAsSend, [box](int key) { SelectChoice(box, key); },
+        &AdvancedCallFeatureGeneralData::keyAsSend, box, [box](int key) { SelectChoice(box, key); },
         [box] { return box->currentData().toInt(); });
     Bind(&AdvancedCallFeatureGeneralData::historyRecord, rows.AddSwitch("History Record"));
     rows.Show();

@@ -33,8 +33,12 @@ bool CDlgHotline::LoadPageData()
     qLineEditUtility::SetCurrentInputMethod(m_pNumber, EDIT_DIAL_NUMBER);
     qLineEditUtility::SetCurrentInputMethod(m_pDelay, EDIT_NUMBER);
     AdvancedCallFeatureHotlineData stored;
-    if (!NS_SETTING::CAdvancedCallFeatureController::GetInstance()->GetHotlineData(&stored))
+    if (!NS_SETTING::CAdvancedCallFeatureController::GetInstance()->GetHotlineData(&stored)) {
+        if (!m_bLoaded)
+            ShowRowsUnread(*this);
         return LoadFailed();
+    }
+    ShowRowsRead(*this);
     SetCurrentPageData({QString::fromStdString(stored.number), QString::number(stored.delay)});
     GetCurrentPageData(m_snapshot); // what the edits could take of it
     m_bLoaded = true;

@@ -48,7 +48,7 @@ void CForwardRulePage::AddRingTimesRow(PageRows& rows)
     for (int rings = 1; rings <= MAX_RING_TIMES; ++rings)
         box->addItem(QString("%1s").arg(rings * SECONDS_PER_RING), rings);
     Bind(
-        &ForwardData::ringTimes, [box](int rings) { SelectChoice(box, rings); },
+        &ForwardData::ringTimes, box, [box](int rings) { SelectChoice(box, rings); },
         [box] { return box->currentData().toInt(); });
 }
 

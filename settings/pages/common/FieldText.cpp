@@ -2,6 +2,7 @@
 
 #include "UICommon/InputMethod/InputMethod.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
 #include <QVariant>
@@ -10,6 +11,7 @@ namespace {
 
 constexpr char LOADED_TEXT[] = "loadedText";
 constexpr char SHOWN_TEXT[] = "shownText";
+constexpr char UNREAD[] = "unread";
 
 // Qt scrolls an edit to keep its cursor in sight, and setting a text, even the one it has, or typing leaves the cursor
 // at the end.
@@ -83,4 +85,24 @@ bool IsFieldEdited(const QLineEdit* edit)
 int FieldNumber(const QLineEdit* edit)
 {
     return edit->text().trimmed().toInt();
+}
+
+void ShowUnread(QWidget* editor)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(editor))
+        LoadFieldText(edit, {});
+    else if (auto* box = qobject_cast<QComboBox*>(editor))
+        box->setCurrentIndex(-1);
+    if (!editor->property(UNREAD).toBool() && editor->isEnabled()) {
+        editor->setProperty(UNREAD, true);
+        editor->setEnabled(false);
+    }
+}
+
+void ShowRead(QWidget* editor)
+{
+    if (editor->property(UNREAD).toBool()) {
+        editor->setProperty(UNREAD, false);
+        editor->setEnabled(true);
+    }
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 class QLineEdit;
+class QWidget;
 
 void LoadFieldText(QLineEdit* edit, const std::string& utf8);
 // For a stored text that the edit shows otherwise, translated for one: while the user leaves the edit as it is,
@@ -21,3 +22,7 @@ std::string TrimmedFieldText(const QLineEdit* edit);
 bool IsFieldEdited(const QLineEdit* edit);
 // The edit's text as a decimal number, blanks around it ignored; 0 when it is none.
 int FieldNumber(const QLineEdit* edit);
+// Shows that an editor holds no value that was read: an edit or a choice is emptied, and every editor is disabled,
+// so that nothing can be typed or chosen there, until ShowRead() enables it again for what was read.
+void ShowUnread(QWidget* editor);
+void ShowRead(QWidget* editor);

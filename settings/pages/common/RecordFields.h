@@ -1,5 +1,7 @@
 // Which editor of a page shows which field of a record: it fills the editors from a record, and writes into a record
-// only the fields that the user has changed since, so that a field left alone goes back exactly as it was loaded.
+// what a Save must store. One rule decides that, for every page: a field that the user left alone keeps its stored
+// value as it was stored (blanks, markers, a translated text), unless the editor could not show that value and shows
+// another in its place, which a Save then stores as shown. After a save the page compares with what it stored.
 // CRecordPage uses it for a record of the store; a page that sends its record elsewhere uses it the same way.
 #pragma once
 
@@ -7,13 +9,26 @@
 #include "settings/pages/common/FieldText.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 
 #include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
+
+// The rule for one field, for pages that compare by hand as well: whether a Save leaves the stored value alone. It
+// does while the editor shows what the load showed, and the load showed the stored value itself, or nothing.
+template <typename Value, typename Shown>
+bool IsLeftAlone(const Value& storedAtLoad, const Shown& shownAtLoad, const Shown& shownNow)
+{
+    if constexpr (std::is_same_v<Shown, std::optional<Value>>)
+        return shownNow == shownAtLoad && (!shownAtLoad || *shownAtLoad == storedAtLoad);
+    else
+        return shownNow == shownAtLoad && shownAtLoad == storedAtLoad;
+}
 
 template <typename Record>
 class RecordFields
@@ -51,29 +66,49 @@ protected:
     // Fills the editors, and takes what they then show as untouched.
     void ShowRecord(const Record& record)
     {
-        for (const Field& field : m_fields)
+        for (const Field& field : m_fields) {
+            if (field.editor)
+                ShowRead(field.editor);
             field.show(record);
+        }
         for (const Field& field : m_fields)
-            field.takeAsShown();
+            field.take(record);
+    }
+
+    // Before any record was read: the editors show no value as if it had been read, and take no input.
+    void ShowNoRecord()
+    {
+        for (const Field& field : m_fields) {
+            if (field.editor)
+                ShowUnread(field.editor);
+        }
+    }
+
+    // After a save stored the record: from now on a Save compares with it.
+    void TakeAsStored(const Record& stored)
+    {
+        for (const Field& field : m_fields)
+            field.take(stored);
     }
 
     void Bind(bool Record::*member, qCheckBox* toggle)
     {
         Bind(
-            member, [toggle](bool on) { toggle->SetData(on); }, [toggle] { return toggle->GetData(); });
+            member, toggle, [toggle](bool on) { toggle->SetData(on); }, [toggle] { return toggle->GetData(); });
     }
 
     void Bind(std::string Record::*member, QLineEdit* edit)
     {
         Bind(
-            member, [edit](const std::string& text) { LoadFieldText(edit, text); }, [edit] { return FieldText(edit); });
+            member, edit, [edit](const std::string& text) { LoadFieldText(edit, text); },
+            [edit] { return FieldText(edit); });
     }
 
     // A number in an edit. Text that is not a number counts as 0.
     void Bind(int Record::*member, QLineEdit* edit)
     {
         Bind(
-            member, [edit](int number) { LoadFieldText(edit, std::to_string(number)); },
+            member, edit, [edit](int number) { LoadFieldText(edit, std::to_string(number)); },
             [edit] { return FieldNumber(edit); });
     }
 
@@ -82,7 +117,7 @@ protected:
     void Bind(Value Record::*member, QComboBox* box)
     {
         Bind(
-            member, [box](Value value) { box->setCurrentIndex(box->findData(static_cast<int>(value))); },
+            member, box, [box](Value value) { box->setCurrentIndex(box->findData(static_cast<int>(value))); },
             [box]() -> std::optional<Value> {
                 if (box->currentIndex() < 0)
                     return std::nullopt;
@@ -93,40 +128,50 @@ protected:
     // Shows something of the record that the page does not edit.
     void Display(std::function<void(const Record&)> show)
     {
-        m_fields.push_back(
-            {std::move(show), [] {}, [](Record&) { return false; }, [](const Record&, const Record&) { return true; }});
+        m_fields.push_back({nullptr, std::move(show), [](const Record&) {}, [](Record&) { return false; },
+                            [](const Record&, const Record&) { return true; }});
     }
 
     // Any other kind of editor: show(value) fills it, and get() reads it, as a Value or as an optional one that is
-    // empty while nothing is chosen. While get() gives what it gave right after the load, the field is untouched and
-    // its stored value is written back as it was stored: the editor may show it trimmed, translated or as a number.
+    // empty while nothing is chosen. The field is written by the rule of IsLeftAlone(): a field left alone goes back
+    // as it was stored, though the editor may show it trimmed, translated or as a number, while one that shows a
+    // value in place of the stored one stores what it shows. The editor is what ShowNoRecord() empties and disables.
     template <typename Value, typename Show, typename Get>
-    void Bind(Value Record::*member, Show show, Get get)
+    void Bind(Value Record::*member, QWidget* editor, Show show, Get get)
     {
-        struct Loaded
+        struct Taken
         {
             bool taken = false;
+            Value stored{};
             decltype(get()) shown{};
         };
-        auto loaded = std::make_shared<Loaded>();
-        m_fields.push_back({[=](const Record& record) { show(record.*member); },
-                            [=] {
-                                *loaded = {true, get()};
+        auto taken = std::make_shared<Taken>();
+        m_fields.push_back({editor, [=](const Record& record) { show(record.*member); },
+                            [=](const Record& record) {
+                                *taken = {true, record.*member, get()};
                             },
                             [=](Record& record) {
                                 const auto shown = get();
-                                return !(loaded->taken && loaded->shown == shown) &&
+                                return !(taken->taken && IsLeftAlone(taken->stored, taken->shown, shown)) &&
                                        ChangeMember(record.*member, shown);
                             },
                             [=](const Record& a, const Record& b) { return a.*member == b.*member; }});
     }
 
+    // The same for an editor that ShowNoRecord() leaves alone.
+    template <typename Value, typename Show, typename Get>
+    void Bind(Value Record::*member, Show show, Get get)
+    {
+        Bind(member, nullptr, std::move(show), std::move(get));
+    }
+
 private:
     struct Field
     {
+        QWidget* editor;
         std::function<void(const Record&)> show;
-        std::function<void()> takeAsShown;
-        std::function<bool(Record&)> collect; // true when that changed the record
+        std::function<void(const Record&)> take; // the record as stored, and what the editor shows now
+        std::function<bool(Record&)> collect;    // true when that changed the record
         std::function<bool(const Record&, const Record&)> same;
     };
 

@@ -29,12 +29,16 @@ public:
     using Fields::GetPageData;
 
 protected:
-    // Without the note, for a page that words its failure its own way.
+    // Without the note, for a page that words its failure its own way. Until a read succeeds, the editors show no
+    // value and take no input; a read that fails later leaves what they show.
     bool LoadRecord()
     {
         Record stored;
-        if (!ReadRecord(stored))
+        if (!ReadRecord(stored)) {
+            if (!m_bLoaded)
+                this->ShowNoRecord();
             return false;
+        }
         ShowRecord(stored);
         m_loaded = stored;
         m_bLoaded = true;
@@ -62,7 +66,18 @@ protected:
         Record record;
         if (!m_bLoaded || !ReadRecord(record))
             return false;
-        return !DiffersFrom(record) || WriteRecord(Collected(record));
+        if (!DiffersFrom(record))
+            return true;
+        record = Collected(record);
+        return WriteRecord(record) && Stored(record);
+    }
+
+    // After the record was stored: the next Save compares with it. Always true.
+    bool Stored(const Record& record)
+    {
+        this->TakeAsStored(record);
+        m_loaded = record;
+        return true;
     }
 
     // A SavePageData() that leaves an unchanged record alone, and says so when the record could not be written.

@@ -58,8 +58,12 @@ void CDlgAuthority::InitData()
 bool CDlgAuthority::LoadPageData()
 {
     UserMode stored = USER_MODE_USER;
-    if (!Setting_GetUserMode(&stored))
+    if (!Setting_GetUserMode(&stored)) {
+        if (!m_bLoaded)
+            ShowRowsUnread(*this);
         return LoadFailed();
+    }
+    ShowRowsRead(*this);
     m_eLoadedMode = stored;
     m_bLoaded = true;
     const int index = m_pCmbUserType->findData(QVariant::fromValue(m_eLoadedMode));

@@ -56,8 +56,12 @@ bool CDlgAutoProvision::LoadPageData()
     qLineEditUtility::SetCurrentInputMethod(m_pEditUserName, EDIT_NAME);
     qLineEditUtility::SetCurrentInputMethod(m_pEditPassword, EDIT_PASSWORD);
     AutoProvisionData stored;
-    if (!Controller()->GetAutoProvisionData(&stored))
+    if (!Controller()->GetAutoProvisionData(&stored)) {
+        if (!m_bLoaded)
+            ShowRowsUnread(*this);
         return LoadFailed();
+    }
+    ShowRowsRead(*this);
     m_stored = stored;
     m_bLoaded = true;
     SetCurrentPageData(m_stored);

@@ -54,8 +54,12 @@ bool CDlgContrast::LoadPageData()
     if (!m_bModulePresent)
         return true;
     int level = 0;
-    if (!NS_SETTING::CContrastController::GetInstance()->GetCurrentContrastLevel(&level))
+    if (!NS_SETTING::CContrastController::GetInstance()->GetCurrentContrastLevel(&level)) {
+        if (!m_bLoaded)
+            ShowRowsUnread(*this);
         return LoadFailed();
+    }
+    ShowRowsRead(*this);
     m_bLoaded = true;
     app_log(LOG_DSSKEY, LEVEL_TRACE, " CDlgContrast::LoadPageData  iContrastLevel = %d\n", level);
     SetCurrentPageData(level);

@@ -136,8 +136,12 @@ bool CDlgDateTimeGeneral::LoadPageData()
     qLineEditUtility::SetCurrentInputMethod(m_pEditServer1, EDIT_SERVER_NAME);
     qLineEditUtility::SetCurrentInputMethod(m_pEditServer2, EDIT_SERVER_NAME);
     DateTimeGeneralData stored;
-    if (!Controller()->GetGeneralData(&stored))
+    if (!Controller()->GetGeneralData(&stored)) {
+        if (!m_bLoaded)
+            ShowRowsUnread(*this);
         return LoadFailed();
+    }
+    ShowRowsRead(*this);
     const DateAndTimeType type = LayoutOf(stored.type);
     SelectChoice(m_pCmbType, type);
     RefreshByPageType(type);

@@ -71,13 +71,13 @@ void CDlgDisplayGeneral::InitData()
 
     auto comboValue = [](QComboBox* box) { return [box] { return ValueOf(box, box->currentIndex()); }; };
     Bind(
-        &DisplayGeneralData::activeLevel, [this](int level) { SelectValue(m_pActiveLevel, level); },
+        &DisplayGeneralData::activeLevel, m_pActiveLevel, [this](int level) { SelectValue(m_pActiveLevel, level); },
         comboValue(m_pActiveLevel));
     Bind(
-        &DisplayGeneralData::inactiveLevel, [this](int level) { SelectValue(m_pInactiveLevel, level); },
-        comboValue(m_pInactiveLevel));
+        &DisplayGeneralData::inactiveLevel, m_pInactiveLevel,
+        [this](int level) { SelectValue(m_pInactiveLevel, level); }, comboValue(m_pInactiveLevel));
     Bind(
-        &DisplayGeneralData::backlightTime, [this](int seconds) { ShowBacklightTime(seconds); },
+        &DisplayGeneralData::backlightTime, m_pBacklightTime, [this](int seconds) { ShowBacklightTime(seconds); },
         comboValue(m_pBacklightTime));
 
     connect(m_pActiveLevel, qOverload<int>(&QComboBox::currentIndexChanged), this,

@@ -34,7 +34,7 @@ void CDlgSetAESKey::InitData()
 void CDlgSetAESKey::BindKey(std::string AesKeyData::*member, QLineEdit* edit)
 {
     Bind(
-        member, [edit](const std::string& key) { LoadFieldText(edit, key); },
+        member, edit, [edit](const std::string& key) { LoadFieldText(edit, key); },
         [edit] { return TrimmedFieldText(edit); });
 }
 

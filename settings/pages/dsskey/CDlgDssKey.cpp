@@ -11,6 +11,7 @@
 #include "settings/pages/common/Notes.h"
 #include "settings/pages/common/PageLoad.h"
 #include "settings/pages/common/PageRows.h"
+#include "settings/pages/common/RecordFields.h"
 #include "settings/pages/common/Softkeys.h"
 
 #include <QComboBox>
@@ -290,10 +291,15 @@ bool CDlgDssKey::LoadPageData()
     m_bIntercomLedEnable = configParser_GetConfigInt("IntercomLedEnable") != 0;
     AddKeyEventData();
     LoadDirectories();
-    if (!ReadKey())
+    if (!ReadKey()) {
+        if (!m_bLoaded)
+            ShowUnread(m_pCmbBoxType);
         return LoadFailed();
+    }
 
     m_bLoaded = true;
+    m_storedAtLoad = m_DssKeyData;
+    ShowRead(m_pCmbBoxType);
     m_DssKeyData.m_eType = static_cast<DssKeyType>(Select(m_pCmbBoxType, m_DssKeyData.m_eType));
     m_DssKeyData.m_eEventType =
         static_cast<DssKeyEventType>(Select(m_pCmbBoxKeyType, m_DssKeyData.m_eEventType, DKE_CONFERENCE));
@@ -429,7 +435,11 @@ bool CDlgDssKey::IsUntouched()
         return std::tie(key.m_eType, key.m_eEventType, key.m_iLineIndex, key.m_iIndex, key.m_strValue,
                         key.m_strExtension, key.m_strLabel);
     };
-    return fields(page) == fields(m_shownAtLoad);
+    // A type or event that the page cannot offer shows as another, and a Save stores that.
+    const bool eventLeftAlone = m_storedAtLoad.m_eType != DKT_KEY_EVENT ||
+                                IsLeftAlone(m_storedAtLoad.m_eEventType, m_shownAtLoad.m_eEventType, page.m_eEventType);
+    return fields(page) == fields(m_shownAtLoad) &&
+           IsLeftAlone(m_storedAtLoad.m_eType, m_shownAtLoad.m_eType, page.m_eType) && eventLeftAlone;
 }
 
 bool CDlgDssKey::OnAction(const QString& action)

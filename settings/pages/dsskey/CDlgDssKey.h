@@ -60,7 +60,8 @@ private:
 
     DssKeyData m_DssKeyData; // as stored, its label as shown
     DssKeyData m_eSaveData;
-    DssKeyData m_shownAtLoad; // what GetPageData() gave right after the load
+    DssKeyData m_shownAtLoad;  // what GetPageData() gave right after the load
+    DssKeyData m_storedAtLoad; // the key as it was read, before the page showed its type and event
     std::string m_strStoredLabel;
     int m_iStoredLabelTranslateLen = 0;
     KeyModule m_iKeyModule = MODULE_PHONE;

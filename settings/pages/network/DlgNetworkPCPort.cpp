@@ -52,10 +52,11 @@ bool CDlgNetworkPCPort::IsInputDataValid(InputDataErrorInfo& info)
 
 bool CDlgNetworkPCPort::SavePageData()
 {
-    if (!HasRecord())
-        return LoadInsteadOfSaving(*this);
     const int mode = ChosenMode();
     const bool switching = mode != m_iStoredMode;
+    // A bridge stores the mode alone, which was read whether or not the router's record could be.
+    if (!HasRecord() && !(switching && mode == PC_PORT_BRIDGE))
+        return LoadInsteadOfSaving(*this);
     NetworkRouterData stored;
     if (mode == PC_PORT_ROUTER &&
         !(switching ? ReadStored(stored) || SaveFailed(m_iNoteMs) : ReadForComparison(stored)))

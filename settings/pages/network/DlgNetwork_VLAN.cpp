@@ -37,7 +37,8 @@ QLineEdit* CDlgNetwork_VLAN::AddNumber(PageRows& rows, const char* label, int Po
     QLineEdit* edit = rows.AddEdit(label, EDIT_NUMBER, "123");
     edit->setMaxLength(digits);
     Bind(
-        member, [edit](int number) { edit->setText(QString::number(number)); }, [edit] { return FieldNumber(edit); });
+        member, edit, [edit](int number) { edit->setText(QString::number(number)); },
+        [edit] { return FieldNumber(edit); });
     return edit;
 }
 

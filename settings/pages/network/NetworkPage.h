@@ -55,17 +55,21 @@ protected:
     {
         bool changed = false;
         bool failed = false;
+        bool wroteRecord = false;
         {
             // Closed before any note shows: what is written while a box is open is not this save's.
             CConfigWriteGroup writes;
             failed = first && !first(changed);
-            if (!failed && IsChanged(stored)) {
+            wroteRecord = !failed && IsChanged(stored);
+            if (wroteRecord) {
                 this->GetPageData(&stored);
                 changed = true;
                 failed = !this->WriteRecord(stored);
             }
             failed = failed || (changed && !writes.Commit());
         }
+        if (!failed && wroteRecord)
+            this->Stored(stored);
         if (failed)
             return SaveFailed(m_iNoteMs);
         return !changed || NetworkChanged();
@@ -74,7 +78,7 @@ protected:
     QLineEdit* BindTrimmed(std::string Record::*member, QLineEdit* edit)
     {
         this->Bind(
-            member, [edit](const std::string& text) { LoadFieldText(edit, text); },
+            member, edit, [edit](const std::string& text) { LoadFieldText(edit, text); },
             [edit] { return TrimmedFieldText(edit); });
         return edit;
     }
