@@ -13,6 +13,7 @@ struct ScreenRow
     QString label;
     QString value;
     bool selected = false;
+    bool enabled = true; // false while the row's field takes no input
 };
 
 struct Screen

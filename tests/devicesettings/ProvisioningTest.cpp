@@ -114,7 +114,7 @@ TEST_F(Provisioning, AFailedReadOrWriteKeepsThePageAndTheStoredServer)
         Open("CDlgAutoProvision");
         EXPECT_EQ(Popup(), "Load Failed!");
         Keys("OK");
-        Type("http://new.example.com");
+        EXPECT_FALSE(RowEdit("URL")->isEnabled()); // nothing can be typed that the reading would replace
         Keys("F4");
         EXPECT_EQ(Popup(), "Load Failed!");
         Keys("OK");

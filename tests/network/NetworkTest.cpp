@@ -267,3 +267,18 @@ TEST_F(NetworkPages, TouchOpensChangesAndSavesAPage)
     Open("CDlgNetworkWebServer");
     EXPECT_EQ(Rows().mid(0, 2), QStringList({"1.Http=Disabled", "2.Http Port=8080"}));
 }
+
+// The router page reads again when the user comes back to it from its DHCP server: what the user has typed stays, and
+// what the user left alone shows what is stored now.
+TEST_F(NetworkPages, AReadAgainKeepsWhatTheUserTyped)
+{
+    Open("CDlgNetworkRouter");
+    Fill("1.IP", "10.9.0.1");
+    test::Set("Network.Router.Mask", "255.255.0.0");
+    test::Set("Network.Router.DhcpServer", 1);
+    Keys("Down Down OK Cancel");
+    EXPECT_EQ(Page(), "CDlgNetworkRouter");
+    EXPECT_EQ(Rows().mid(0, 3), QStringList({"1.IP=10.9.0.1", "2.Subnet Mask=255.255.0.0", "3.DHCP Server=Enabled"}));
+    Keys("F4");
+    EXPECT_EQ(sim::Store().Get("Network.Router.Address"), "10.9.0.1");
+}

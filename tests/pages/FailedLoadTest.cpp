@@ -332,6 +332,15 @@ TEST_F(FailedKeyLoad, APortModeIsStoredThoughTheRouterCannotBeRead)
     Keys("F4");
     EXPECT_EQ(Popup(), "");
     EXPECT_EQ(sim::Store().Get("Network.PcPortMode"), "0");
+
+    // A router needs its record, which the Save reads again, and the type chosen stays chosen.
+    Open("CDlgNetworkPCPort");
+    Keys("OK Right");
+    Keys("F4");
+    EXPECT_EQ(Popup(), "Load Config Data Failed!");
+    Keys("OK");
+    EXPECT_EQ(Rows().value(0), "1.Type=Router");
+    EXPECT_EQ(sim::Store().Get("Network.PcPortMode"), "0");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // A save that changes nothing that the page shows writes nothing, and a field that the user leaves alone goes back as
-// it was stored, however the page shows it: trimmed, translated or as a number.
+// it was stored, however the page shows it: trimmed, translated or as a number. Only a value that the page shows in
+// place of a stored one that it cannot show is stored as shown.
 #include "platform/SubPage.h"
 #include "settings/frame/MsgBox.h"
 #include "settings/frame/NetworkChangeObject.h"

@@ -62,6 +62,7 @@ expect 0 '"value":"alice"' 'open OpenSubPage(account_1)\ndump' --script - --set 
 expect 0 '' '' --script - --set 'Sim.FailReads=CallWaiting,Account2.' --set Sim.Account1.State= \
     --set Contacts.9.Number=+49 --set Module6.Key40.Type=2 --set Sim.ReplyDelay=0 --set Sim.Bluetooth.Adapter=0 \
     --set Sim.ReplyFailure=1
+expect 0 '"value":"Off","selected":true,"enabled":false}' "${open}key OK\ndump" --script - # a field not read
 expect 0 '' '' --script - --set Sim.FailReads= --set Sim.Bluetooth.Adapter=1 --set Sim.ReplyFailure=0
 for bad in 'Foo.Bar=1:there is no key "Foo.Bar"' 'Account1.Active=banana:Account1.Active takes a whole number' \
     'Account17.Label=x:there is no Account17' 'Contacts.0.Name=x:there is no entry 0' \

@@ -64,16 +64,10 @@ protected:
     }
 
     // Fills the editors, and takes what they then show as untouched.
-    void ShowRecord(const Record& record)
-    {
-        for (const Field& field : m_fields) {
-            if (field.editor)
-                ShowRead(field.editor);
-            field.show(record);
-        }
-        for (const Field& field : m_fields)
-            field.take(record);
-    }
+    void ShowRecord(const Record& record) { Show(record, false); }
+
+    // For a record read again: a field that the user has changed since the last one keeps what the user gave it.
+    void ShowRecordKeepingChanges(const Record& record) { Show(record, true); }
 
     // Before any record was read: the editors show no value as if it had been read, and take no input.
     void ShowNoRecord()
@@ -128,8 +122,8 @@ protected:
     // Shows something of the record that the page does not edit.
     void Display(std::function<void(const Record&)> show)
     {
-        m_fields.push_back({nullptr, std::move(show), [](const Record&) {}, [](Record&) { return false; },
-                            [](const Record&, const Record&) { return true; }});
+        m_fields.push_back({nullptr, std::move(show), [](const Record&) {}, [] { return false; },
+                            [](Record&) { return false; }, [](const Record&, const Record&) { return true; }});
     }
 
     // Any other kind of editor: show(value) fills it, and get() reads it, as a Value or as an optional one that is
@@ -150,6 +144,7 @@ protected:
                             [=](const Record& record) {
                                 *taken = {true, record.*member, get()};
                             },
+                            [=] { return taken->taken && get() != taken->shown; },
                             [=](Record& record) {
                                 const auto shown = get();
                                 return !(taken->taken && IsLeftAlone(taken->stored, taken->shown, shown)) &&
@@ -166,11 +161,27 @@ protected:
     }
 
 private:
+    void Show(const Record& record, bool keepChanges)
+    {
+        std::vector<const Field*> shown;
+        for (const Field& field : m_fields) {
+            if (keepChanges && field.changed())
+                continue;
+            if (field.editor)
+                ShowRead(field.editor);
+            field.show(record);
+            shown.push_back(&field);
+        }
+        for (const Field* field : shown)
+            field->take(record);
+    }
+
     struct Field
     {
         QWidget* editor;
         std::function<void(const Record&)> show;
         std::function<void(const Record&)> take; // the record as stored, and what the editor shows now
+        std::function<bool()> changed;           // since the record last shown or stored
         std::function<bool(Record&)> collect;    // true when that changed the record
         std::function<bool(const Record&, const Record&)> same;
     };

@@ -39,7 +39,7 @@ protected:
                 this->ShowNoRecord();
             return false;
         }
-        ShowRecord(stored);
+        ShowRecordKeepingChanges(stored);
         m_loaded = stored;
         m_bLoaded = true;
         return true;
@@ -93,6 +93,7 @@ protected:
     using Fields::DiffersFrom;
     using Fields::Display;
     using Fields::ShowRecord;
+    using Fields::ShowRecordKeepingChanges;
 
 private:
     Record m_loaded;

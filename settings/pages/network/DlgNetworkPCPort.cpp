@@ -27,10 +27,13 @@ void CDlgNetworkPCPort::OnCmbTypeChanged(int /*index*/)
     rows.Show();
 }
 
+// A type that the user has chosen stays chosen when the page reads again.
 bool CDlgNetworkPCPort::LoadPageData()
 {
+    const bool chosen = std::exchange(m_bTypeShown, true) && ChosenMode() != m_iStoredMode;
     m_iStoredMode = Network().GetPCPortMode();
-    m_pType->setCurrentIndex(m_pType->findData(m_iStoredMode));
+    if (!chosen)
+        m_pType->setCurrentIndex(m_pType->findData(m_iStoredMode));
     OnCmbTypeChanged(m_pType->currentIndex());
     return CRouterForm::LoadPageData();
 }

@@ -23,5 +23,6 @@ private:
     int ChosenMode() const { return m_pType->currentIndex() < 0 ? m_iStoredMode : m_pType->currentData().toInt(); }
 
     int m_iStoredMode = PC_PORT_BRIDGE;
+    bool m_bTypeShown = false; // once the first load has shown the stored mode
     QComboBox* m_pType = nullptr;
 };
