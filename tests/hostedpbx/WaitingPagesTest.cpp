@@ -162,3 +162,112 @@ TEST_F(WaitingPages, ABoxGoesWhenItsPageIsNoLongerShown)
 }
 
 } // namespace
+
+// A change sent and then left behind by its page, of one account, of several, or of the Anywhere list: the page
+// is covered by another page, or closed by another menu's page, before the server answers.
+struct Step
+{
+    enum { KEYS, TYPE, SELECT } kind;
+    QString text;
+};
+
+struct SentChange
+{
+    const char* name;
+    const char* page;
+    std::vector<Step> change; // then F4 saves
+    std::string key;          // of the server's record
+    std::string changed;      // its value once the change is made
+    QString shown;            // the row that shows the change
+    QString failure;          // the note that says that it failed
+};
+
+const SentChange SENT_CHANGES[] = {
+    {"remote office",
+     "CDlgRemoteOfficeNew",
+     {{Step::KEYS, "Right"}},
+     "RemoteOffice.Active",
+     "1",
+     "1.Status=On",
+     "Save Failed!"},
+    {"mobility", "CDlgMobility", {{Step::KEYS, "Left"}}, "Mobility.Active", "0", "1.Mobility=Off", "Save Failed!"},
+    {"hide number",
+     "CDlgHNLineSelect",
+     {{Step::KEYS, "Right"}},
+     "CallerId.AnonymousCall.Active",
+     "1",
+     "1.1001=On",
+     "Save Failed!"},
+    {"anonymous rejection",
+     "CDlgARLineSelect",
+     {{Step::KEYS, "Left"}},
+     "CallerId.Rejection.Active",
+     "0",
+     "1.1001=Off",
+     "Save Failed!"},
+    {"new Anywhere location",
+     "OpenSubPage(anywhere)",
+     {{Step::KEYS, "F1"}, {Step::TYPE, "Desk"}, {Step::KEYS, "Down"}, {Step::TYPE, "5552468"}},
+     "Anywhere.Count",
+     "4",
+     "3.Desk=On",
+     "Load Failed!"},
+    {"changed Anywhere location",
+     "OpenSubPage(anywhere)",
+     {{Step::SELECT, "Home office"}, {Step::KEYS, "OK Down Down Left"}},
+     "Anywhere.1.Active",
+     "0",
+     "2.Home office=Off",
+     "Load Failed!"},
+};
+
+TEST_F(WaitingPages, AChangeOnItsWayGoesOnWhenItsPageGoesAndAFailureIsSaid)
+{
+    for (const SentChange& c : SENT_CHANGES) {
+        const std::string before = Server(0, c.key);
+        for (const bool covered : {true, false}) {
+            for (const bool fails : {false, true}) {
+                SCOPED_TRACE(std::string(c.name) + (covered ? ", covered" : ", closed") + (fails ? ", fails" : ""));
+                SetServer(0, c.key, before);
+                Open(c.page);
+                for (const Step& step : c.change) {
+                    if (step.kind == Step::KEYS)
+                        Keys(step.text);
+                    else if (step.kind == Step::TYPE)
+                        Type(step.text);
+                    else
+                        Select(step.text);
+                }
+                ASSERT_EQ(Popup(), "");
+                HoldAnswers();
+                test::Set(sim::REPLY_FAILURE, fails ? 500 : 0);
+                Keys("F4");
+                ASSERT_EQ(Popup(), SAVING);
+                if (covered)
+                    test::Do([] { BaseUI_CreateSubPage(SubMenuData("OpenSubPage(ROLineSelect)")); });
+                else
+                    Open("CDlgCallWaiting");
+                EXPECT_EQ(Popup(), "");
+                EXPECT_TRUE(IsPending()) << "the change was dropped";
+                test::Set(sim::REPLY_FAILURE, 0);
+                Answer();
+                test::Set(sim::REPLY_DELAY, 0);
+                if (fails) {
+                    EXPECT_TRUE(Dismiss(c.failure)) << Popup().toStdString();
+                }
+                EXPECT_TRUE(test::WaitUntil([] { return Popup() == ""; }));
+                EXPECT_EQ(Server(0, c.key), fails ? before : c.changed);
+
+                // Back on the page, it shows what the server holds.
+                if (covered)
+                    Keys("Cancel");
+                else
+                    Open(c.page);
+                EXPECT_TRUE(test::WaitUntil([] { return Popup() == ""; }));
+                const QStringList rows = Rows();
+                EXPECT_EQ(rows.contains(c.shown), !fails) << rows.join(' ').toStdString();
+                Keys("Home");
+            }
+        }
+    }
+}
