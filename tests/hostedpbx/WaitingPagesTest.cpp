@@ -76,6 +76,50 @@ TEST_F(WaitingPages, ASaveBeforeTheServersRecordHasComeSendsNothingAndAsksAgain)
     }
 }
 
+// What the user typed after the load was cancelled outlives the Save that could not send it: once the server's record
+// has come, the fields that the user changed keep their values, the others show the server's, and Save sends them.
+TEST_F(WaitingPages, WhatWasTypedBeforeTheServersRecordCameIsKeptOverIt)
+{
+    const struct
+    {
+        const char* page;
+        const char* keys; // then the number is typed
+        QStringList reloaded;
+        std::vector<std::pair<std::string, std::string>> saved;
+    } cases[] = {
+        {"CDlgRemoteOfficeNew",
+         "Right Down",
+         {"1.Status=On", "2.Phone Number=5559999"},
+         {{"RemoteOffice.Active", "1"}, {"RemoteOffice.Number", "5559999"}}},
+        {"CDlgMobility",
+         "Down",
+         {"1.Mobility=On", "2.Mobile Phone Number=5559999", "3.Phone to Ring=Both"},
+         {{"Mobility.Active", "1"}, {"Mobility.Number", "5559999"}, {"Mobility.PhoneToRing", "2"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        HoldAnswers();
+        Open(c.page);
+        ASSERT_EQ(Popup(), LOADING);
+        Keys("Cancel");
+        Keys(c.keys);
+        Type("5559999");
+        Keys("F4");
+        EXPECT_TRUE(Dismiss("Load Failed!"));
+        EXPECT_TRUE(test::WaitUntil([] { return Popup() == LOADING; }));
+        Answer();
+        EXPECT_EQ(Popup(), "");
+        EXPECT_EQ(Rows().mid(0, c.reloaded.size()), c.reloaded);
+        Keys("F4");
+        EXPECT_EQ(Popup(), SAVING);
+        Answer();
+        EXPECT_EQ(Page(), "");
+        for (const auto& [key, value] : c.saved)
+            EXPECT_EQ(Server(0, key), value) << key;
+        test::Set(sim::REPLY_DELAY, 0);
+    }
+}
+
 TEST_F(WaitingPages, ASaveOnItsWayCannotBeCancelledAndThePageTakesNoEdits)
 {
     for (const char* page : {"CDlgRemoteOfficeNew", "CDlgMobility"}) {
