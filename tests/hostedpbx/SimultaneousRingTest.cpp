@@ -120,6 +120,29 @@ TEST_F(SimultaneousRing, TheEditorSendsNothingForANumberLeftAsItWas)
     EXPECT_EQ(Page(), NUMBERS_PAGE);
 }
 
+// The server may hold a number longer than the field takes: changing only its answer confirmation sends it whole, and
+// a number typed over it is sent as typed.
+TEST_F(SimultaneousRing, TheEditorSendsANumberLeftAloneAsTheServerSentIt)
+{
+    const std::string longNumber(33, '5');
+    SetServer(0, "SimultaneousRing.Numbers.2.Number", longNumber);
+    Open(NUMBERS);
+    EditSecondNumber();
+    ASSERT_EQ(Page(), EDITOR_PAGE);
+    Keys("Down Left F4");
+    EXPECT_EQ(Page(), NUMBERS_PAGE);
+    EXPECT_EQ(Stored(0, "Numbers.2.Number"), longNumber);
+    EXPECT_EQ(Stored(0, "Numbers.2.AnswerConfirmation"), "0");
+
+    EditSecondNumber();
+    ASSERT_EQ(Page(), EDITOR_PAGE);
+    const QString typed(30, '6');
+    Type(typed);
+    Keys("F4");
+    EXPECT_EQ(Page(), NUMBERS_PAGE);
+    EXPECT_EQ(Stored(0, "Numbers.2.Number"), typed.toStdString());
+}
+
 TEST_F(SimultaneousRing, TheEditorRefusesBadAndRepeatedNumbers)
 {
     const struct

@@ -3,6 +3,7 @@
 #include "UICommon/UIKernel/LanguageHelper.h"
 #include "platform/HostedPbx.h"
 #include "platform/Log.h"
+#include "settings/pages/common/FieldText.h"
 #include "settings/pages/common/InputMethods.h"
 #include "settings/pages/common/Notes.h"
 #include "settings/pages/common/PageRows.h"
@@ -55,6 +56,7 @@ void CDlgSimultaneousRingNew::BeforeSetSubPage(void* data)
     SetSelectedData(*static_cast<const int*>(data));
 }
 
+// A number longer than the field takes shows cut, and goes back whole unless the user edits it.
 void CDlgSimultaneousRingNew::SetSelectedData(int index)
 {
     SetWindowTitle(TranslateText("Edit Number"));
@@ -63,7 +65,7 @@ void CDlgSimultaneousRingNew::SetSelectedData(int index)
     m_bEdit = true;
     m_iIndex = index;
     const SSimRingLocation& location = m_stRecord.vecLocations[index];
-    m_pEditNumber->setText(QString::fromStdString(location.strNumber));
+    LoadFieldText(m_pEditNumber, location.strNumber);
     m_pCheckConfirmation->SetData(location.bAnswerConfirmation);
 }
 
@@ -108,12 +110,15 @@ bool CDlgSimultaneousRingNew::Refuse(const char* note)
     return false;
 }
 
-// A character still pending on the keypad belongs to the number.
+// A character still pending on the keypad belongs to the number. A number left as the server sent it is the server's
+// own, and is not checked again.
 bool CDlgSimultaneousRingNew::IsInputDataValid()
 {
     if (!m_pCheckConfirmation || !m_pEditNumber)
         return false;
     ReturnAllEdit();
+    if (m_bEdit && HasSelectedNumber() && !IsFieldEdited(m_pEditNumber))
+        return true;
     const std::string number = m_pEditNumber->text().toStdString();
     if (!BWCallControl_CheckPhoneNumberValid(number.c_str(), NUMBER_LENGTH))
         return Refuse("Invalid Number");
@@ -138,7 +143,7 @@ bool CDlgSimultaneousRingNew::IsStatusChanged()
         return false;
     }
     const SSimRingLocation& stored = m_stRecord.vecLocations[m_iIndex];
-    return m_pEditNumber->text().toStdString() != stored.strNumber ||
+    return FieldText(m_pEditNumber) != stored.strNumber ||
            m_pCheckConfirmation->GetData() != stored.bAnswerConfirmation;
 }
 
@@ -152,7 +157,7 @@ bool CDlgSimultaneousRingNew::SavePageData()
     }
     if (!IsInputDataValid())
         return false;
-    const SSimRingLocation entered{m_pCheckConfirmation->GetData(), m_pEditNumber->text().toStdString()};
+    const SSimRingLocation entered{m_pCheckConfirmation->GetData(), FieldText(m_pEditNumber)};
     SSimultaneousRing record = m_stRecord;
     if (!m_bEdit)
         record.vecLocations.push_back(entered);
