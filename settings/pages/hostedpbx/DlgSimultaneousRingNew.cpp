@@ -18,6 +18,8 @@ namespace {
 constexpr int NUMBER_LENGTH = 30;
 constexpr int WAIT_MS = 2000;
 constexpr int NUMBER_ROW = 0;
+constexpr XsiMessageIds MESSAGES{MSG_SIMULTANEOUS_RING_SET_DONE, MSG_SIMULTANEOUS_RING_QUERY_RESULT,
+                                 MSG_SIMULTANEOUS_RING_FAILED};
 
 int OnSimultaneousRingNewMsg(msgObject& msg)
 {
@@ -167,8 +169,7 @@ bool CDlgSimultaneousRingNew::SavePageData()
         return false;
     m_ePending = PENDING_SAVE;
     SRP_SetSimultaneousRing(record, -1);
-    // A change whose page has gone stays on its way; its answer goes to the list.
-    if (m_waitBox.Wait(TranslateText("Saving. Please wait..."), WAIT_MS, POPUPBOX_NONE) == POPUPBOX_CANCEL)
+    if (!WaitForAnswer("Saving. Please wait...", -1))
         SRP_CancelRequest();
     BtnBackClick();
     return true;
@@ -182,15 +183,30 @@ void CDlgSimultaneousRingNew::OnDeleteSimultaneousRingNumber()
     record.vecLocations.erase(record.vecLocations.begin() + m_iIndex);
     m_ePending = PENDING_DELETE;
     SRP_SetSimultaneousRing(record, m_iAccountId);
-    if (m_waitBox.Wait(TranslateText("Deleting. Please wait..."), WAIT_MS, POPUPBOX_NONE) == POPUPBOX_CANCEL)
+    if (!WaitForAnswer("Deleting. Please wait...", m_iAccountId))
         SRP_CancelRequest();
     else
         BtnBackClick();
 }
 
+// A change stays on its way when its box goes. An answer after the box has timed out goes to the list, which the
+// editor leaves for; one after the box went with the editor, covered or closed, finds nobody waiting for it and is
+// settled without it.
+bool CDlgSimultaneousRingNew::WaitForAnswer(const char* text, int accountId)
+{
+    m_bAnswered = false;
+    const POPUPBOX_RESULT result = m_waitBox.Wait(TranslateText(text), WAIT_MS, POPUPBOX_NONE);
+    if (result == POPUPBOX_CANCEL)
+        return false;
+    if (!m_bAnswered && !isVisible())
+        XsiChangesOnTheirWay::Follow(staticMetaObject.className(), MESSAGES, OnSimultaneousRingNewMsg, accountId);
+    return true;
+}
+
 void CDlgSimultaneousRingNew::OnReceiveMsg(const ETL_MsgQueueHelper::msgObject& msg)
 {
     if (msg.message == MSG_SIMULTANEOUS_RING_SET_DONE) {
+        m_bAnswered = true;
         m_waitBox.End(POPUPBOX_OK);
     } else if (msg.message == MSG_SIMULTANEOUS_RING_FAILED) {
         const char* failure = m_ePending == PENDING_DELETE ? "Delete Failed!"
@@ -198,6 +214,7 @@ void CDlgSimultaneousRingNew::OnReceiveMsg(const ETL_MsgQueueHelper::msgObject& 
                                                            : nullptr;
         if (!failure)
             return;
+        m_bAnswered = true;
         m_ePending = PENDING_NONE;
         m_waitBox.End(POPUPBOX_NONE);
         ShowNote(failure);

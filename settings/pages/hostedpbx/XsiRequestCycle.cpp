@@ -98,7 +98,8 @@ bool XsiChangesOnTheirWay::Settle(const char* pageClass, const ETL_MsgQueueHelpe
     for (auto change = changes.begin(); change != changes.end(); ++change) {
         if (change->pageClass != pageClass)
             continue;
-        const bool failed = msg.message == change->ids.failed && msg.lParam == change->accountId;
+        const bool failed =
+            msg.message == change->ids.failed && (change->accountId < 0 || msg.lParam == change->accountId);
         if (msg.message != change->ids.setDone && !failed)
             continue;
         changes.erase(change);

@@ -42,8 +42,8 @@ private:
 // is said in a note wherever the user is. The page asks the server again once it is back in front.
 namespace XsiChangesOnTheirWay {
 
-// Follows the change that a page of that class sent for the account, until its answer comes. The page's handler
-// stays registered for the answer meanwhile, also once the page is gone.
+// Follows the change that a page of that class sent for the account, until its answer comes; -1 stands for the account
+// that the service chooses. The page's handler stays registered for the answer meanwhile, also once the page is gone.
 void Follow(const char* pageClass, const XsiMessageIds& ids, MessageHandler handler, int accountId);
 // For the page's handler, before the page sees the message: true when it is the answer to a followed change of that
 // class, oldest first, which is then settled. Services tell the account of a failure only, so a confirmation settles
