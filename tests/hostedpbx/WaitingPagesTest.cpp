@@ -315,3 +315,22 @@ TEST_F(WaitingPages, AChangeOnItsWayGoesOnWhenItsPageGoesAndAFailureIsSaid)
         }
     }
 }
+
+// A restart drops the requests on their way: a change left behind before it is answered never, and must not take the
+// answer of the next one.
+TEST_F(WaitingPages, AChangeThatARestartDroppedTakesNoLaterAnswer)
+{
+    Open("CDlgRemoteOfficeNew");
+    HoldAnswers();
+    Keys("Right F4");
+    ASSERT_EQ(Popup(), SAVING);
+    Open("CDlgCallWaiting");
+    Restart();
+    test::Set(sim::REPLY_DELAY, 0);
+    Open("CDlgRemoteOfficeNew");
+    ASSERT_EQ(Rows().value(0), "1.Status=Off");
+    Keys("Right F4");
+    EXPECT_TRUE(test::WaitUntil([] { return Page() == ""; }));
+    EXPECT_EQ(Popup(), "");
+    EXPECT_EQ(Server(0, "RemoteOffice.Active"), "1");
+}

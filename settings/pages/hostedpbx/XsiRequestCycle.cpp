@@ -10,6 +10,7 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 
+#include <algorithm>
 #include <list>
 #include <memory>
 #include <string>
@@ -117,6 +118,11 @@ bool XsiChangesOnTheirWay::IsAnyFor(const XsiMessageIds& ids)
                        [&](const ChangeOnItsWay& change) { return change.ids.failed == ids.failed; });
 }
 
+void XsiChangesOnTheirWay::Forget(const char* pageClass)
+{
+    ChangesOnTheirWay().remove_if([&](const ChangeOnItsWay& change) { return change.pageClass == pageClass; });
+}
+
 XsiChangeWait::XsiChangeWait(CDlgBaseSubPage* page, XsiWaitBox& box, const XsiMessageIds& ids, MessageHandler handler,
                              std::function<void()> reload)
     : QObject(page), m_pPage(page), m_box(box), m_ids(ids), m_handler(handler), m_reload(std::move(reload))
@@ -126,6 +132,7 @@ XsiChangeWait::XsiChangeWait(CDlgBaseSubPage* page, XsiWaitBox& box, const XsiMe
 
 POPUPBOX_RESULT XsiChangeWait::Wait(const std::vector<int>& accounts, bool cancellable)
 {
+    XsiChangesOnTheirWay::Forget(m_pPage->metaObject()->className());
     m_bWaiting = true;
     POPUPBOX_RESULT result = POPUPBOX_NONE;
     if (cancellable)

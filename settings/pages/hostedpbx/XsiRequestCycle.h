@@ -52,6 +52,10 @@ bool Settle(const char* pageClass, const ETL_MsgQueueHelper::msgObject& msg);
 // Whether a change of the service with these messages is on its way, which the service's cancel would drop too. The
 // services that share a failure message share their cancel.
 bool IsAnyFor(const XsiMessageIds& ids);
+// Stops following the changes of that class: a page of it waits in front for a change of its own and takes the
+// answers. A change left behind is answered before the page can have loaded and sent another, so one still followed
+// then is one whose request was dropped, as a restart of the services drops them, and it would take the page's answer.
+void Forget(const char* pageClass);
 
 } // namespace XsiChangesOnTheirWay
 
