@@ -173,17 +173,19 @@ void XsiPasswordPrompt::Store(const QString& password, int accountId)
 }
 
 CXsiServicePage::CXsiServicePage(QWidget* parent, const XsiMessageIds& ids, MessageHandler handler, Ending ending)
-    : CDlgBaseSubPage(parent), m_ids(ids), m_ending(ending), m_wait(this), m_changeWait(this, m_wait, ids, handler,
-                                                                                        [this] {
-                                                                                            m_bLoaded = false;
-                                                                                            ExtraDialogInitData();
-                                                                                        }),
-      m_registration(ids, handler)
+    : CDlgBaseSubPage(parent), m_ids(ids), m_ending(ending), m_wait(this),
+      m_changeWait(this, m_wait, ids, handler, [this] { Reload(); }), m_registration(ids, handler)
 {}
 
 void CXsiServicePage::BeforeSetSubPage(void* data)
 {
     m_iAccountId = AccountOfPage(data);
+}
+
+void CXsiServicePage::Reload()
+{
+    m_bLoaded = false;
+    ExtraDialogInitData();
 }
 
 void CXsiServicePage::ExtraDialogInitData()

@@ -104,7 +104,7 @@ private:
 };
 
 // The wait of a page for the answer to the changes that it has sent. While the page is in front its saving box stands
-// and the page takes the answer, and says Saved() then. When the box goes with the page first, the changes go on
+// and the page takes the answer, and calls Answered() then. When the box goes with the page first, the changes go on
 // without it (XsiChangesOnTheirWay) and the page is reloaded once it is back in front, since it cannot know the
 // outcome: what it shows is then what the server holds.
 class XsiChangeWait : public QObject
@@ -118,9 +118,6 @@ public:
     POPUPBOX_RESULT Wait(const std::vector<int>& accounts, bool cancellable);
     // The page has the answer to its change.
     void Answered() { m_bWaiting = false; }
-    bool IsWaiting() const { return m_bWaiting; }
-    // The page leaves no change behind: a reload when it is shown again.
-    void ReloadWhenShown() { m_bReload = true; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -220,6 +217,8 @@ protected:
 
 private:
     void Query();
+    // Asks the server again, as when the page opened.
+    void Reload();
     void AskPassword(int accountId);
     void LoadAgainBeforeSaving();
 
