@@ -120,6 +120,29 @@ TEST_F(SimultaneousRing, TheEditorSendsNothingForANumberLeftAsItWas)
     EXPECT_EQ(Page(), NUMBERS_PAGE);
 }
 
+// The server may hold a number longer than the field takes: changing only its answer confirmation sends it whole, and
+// a number typed over it is sent as typed.
+TEST_F(SimultaneousRing, TheEditorSendsANumberLeftAloneAsTheServerSentIt)
+{
+    const std::string longNumber(33, '5');
+    SetServer(0, "SimultaneousRing.Numbers.2.Number", longNumber);
+    Open(NUMBERS);
+    EditSecondNumber();
+    ASSERT_EQ(Page(), EDITOR_PAGE);
+    Keys("Down Left F4");
+    EXPECT_EQ(Page(), NUMBERS_PAGE);
+    EXPECT_EQ(Stored(0, "Numbers.2.Number"), longNumber);
+    EXPECT_EQ(Stored(0, "Numbers.2.AnswerConfirmation"), "0");
+
+    EditSecondNumber();
+    ASSERT_EQ(Page(), EDITOR_PAGE);
+    const QString typed(30, '6');
+    Type(typed);
+    Keys("F4");
+    EXPECT_EQ(Page(), NUMBERS_PAGE);
+    EXPECT_EQ(Stored(0, "Numbers.2.Number"), typed.toStdString());
+}
+
 TEST_F(SimultaneousRing, TheEditorRefusesBadAndRepeatedNumbers)
 {
     const struct
@@ -301,6 +324,41 @@ TEST_F(SimultaneousRing, AnAnswerAfterTheEditorHasGoneReachesTheList)
     Keys("Cancel");
     EXPECT_EQ(Rows().value(3), "5553333=");
     EXPECT_EQ(Stored(0, "Numbers.Count"), "3");
+}
+
+// A change that outlives its page: the list closes once its note has gone, and the editor goes when another page
+// covers it. Their failures are said all the same, and the list shows what the server holds.
+TEST_F(SimultaneousRing, AFailureAfterThePageHasGoneIsSaid)
+{
+    Open(NUMBERS);
+    HoldAnswers();
+    test::Set(sim::REPLY_FAILURE, 500);
+    Keys("Right F4");
+    EXPECT_EQ(Popup(), SAVING);
+    EXPECT_TRUE(test::WaitUntil([] { return Page() != NUMBERS_PAGE; }));
+    Answer();
+    EXPECT_TRUE(Dismiss("Save Failed!"));
+    EXPECT_EQ(Stored(0, "Active"), "0");
+
+    test::Set(sim::REPLY_DELAY, 0);
+    test::Set(sim::REPLY_FAILURE, 0);
+    Open(NUMBERS);
+    EditSecondNumber();
+    ASSERT_EQ(Page(), EDITOR_PAGE);
+    Keys("Down Left");
+    HoldAnswers();
+    test::Set(sim::REPLY_FAILURE, 500);
+    Keys("F4");
+    EXPECT_EQ(Popup(), SAVING);
+    test::Do([] { BaseUI_CreateSubPage(SubMenuData("OpenSubPage(ROLineSelect)")); });
+    EXPECT_EQ(Popup(), "");
+    Answer();
+    EXPECT_TRUE(Dismiss("Save Failed!"));
+    EXPECT_EQ(Stored(0, "Numbers.2.AnswerConfirmation"), "1");
+    Keys("Cancel");
+    EXPECT_EQ(Page(), NUMBERS_PAGE);
+    EXPECT_EQ(Popup(), "");
+    EXPECT_EQ(Rows(), FACTORY_ROWS);
 }
 
 // The editor's wait ends after two seconds; what the server answers later concerns the change that the editor sent.

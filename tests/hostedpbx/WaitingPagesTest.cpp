@@ -76,6 +76,50 @@ TEST_F(WaitingPages, ASaveBeforeTheServersRecordHasComeSendsNothingAndAsksAgain)
     }
 }
 
+// What the user typed after the load was cancelled outlives the Save that could not send it: once the server's record
+// has come, the fields that the user changed keep their values, the others show the server's, and Save sends them.
+TEST_F(WaitingPages, WhatWasTypedBeforeTheServersRecordCameIsKeptOverIt)
+{
+    const struct
+    {
+        const char* page;
+        const char* keys; // then the number is typed
+        QStringList reloaded;
+        std::vector<std::pair<std::string, std::string>> saved;
+    } cases[] = {
+        {"CDlgRemoteOfficeNew",
+         "Right Down",
+         {"1.Status=On", "2.Phone Number=5559999"},
+         {{"RemoteOffice.Active", "1"}, {"RemoteOffice.Number", "5559999"}}},
+        {"CDlgMobility",
+         "Down",
+         {"1.Mobility=On", "2.Mobile Phone Number=5559999", "3.Phone to Ring=Both"},
+         {{"Mobility.Active", "1"}, {"Mobility.Number", "5559999"}, {"Mobility.PhoneToRing", "2"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        HoldAnswers();
+        Open(c.page);
+        ASSERT_EQ(Popup(), LOADING);
+        Keys("Cancel");
+        Keys(c.keys);
+        Type("5559999");
+        Keys("F4");
+        EXPECT_TRUE(Dismiss("Load Failed!"));
+        EXPECT_TRUE(test::WaitUntil([] { return Popup() == LOADING; }));
+        Answer();
+        EXPECT_EQ(Popup(), "");
+        EXPECT_EQ(Rows().mid(0, c.reloaded.size()), c.reloaded);
+        Keys("F4");
+        EXPECT_EQ(Popup(), SAVING);
+        Answer();
+        EXPECT_EQ(Page(), "");
+        for (const auto& [key, value] : c.saved)
+            EXPECT_EQ(Server(0, key), value) << key;
+        test::Set(sim::REPLY_DELAY, 0);
+    }
+}
+
 TEST_F(WaitingPages, ASaveOnItsWayCannotBeCancelledAndThePageTakesNoEdits)
 {
     for (const char* page : {"CDlgRemoteOfficeNew", "CDlgMobility"}) {
@@ -162,3 +206,131 @@ TEST_F(WaitingPages, ABoxGoesWhenItsPageIsNoLongerShown)
 }
 
 } // namespace
+
+// A change sent and then left behind by its page, of one account, of several, or of the Anywhere list: the page
+// is covered by another page, or closed by another menu's page, before the server answers.
+struct Step
+{
+    enum { KEYS, TYPE, SELECT } kind;
+    QString text;
+};
+
+struct SentChange
+{
+    const char* name;
+    const char* page;
+    std::vector<Step> change; // then F4 saves
+    std::string key;          // of the server's record
+    std::string changed;      // its value once the change is made
+    QString shown;            // the row that shows the change
+    QString failure;          // the note that says that it failed
+};
+
+const SentChange SENT_CHANGES[] = {
+    {"remote office",
+     "CDlgRemoteOfficeNew",
+     {{Step::KEYS, "Right"}},
+     "RemoteOffice.Active",
+     "1",
+     "1.Status=On",
+     "Save Failed!"},
+    {"mobility", "CDlgMobility", {{Step::KEYS, "Left"}}, "Mobility.Active", "0", "1.Mobility=Off", "Save Failed!"},
+    {"hide number",
+     "CDlgHNLineSelect",
+     {{Step::KEYS, "Right"}},
+     "CallerId.AnonymousCall.Active",
+     "1",
+     "1.1001=On",
+     "Save Failed!"},
+    {"anonymous rejection",
+     "CDlgARLineSelect",
+     {{Step::KEYS, "Left"}},
+     "CallerId.Rejection.Active",
+     "0",
+     "1.1001=Off",
+     "Save Failed!"},
+    {"new Anywhere location",
+     "OpenSubPage(anywhere)",
+     {{Step::KEYS, "F1"}, {Step::TYPE, "Desk"}, {Step::KEYS, "Down"}, {Step::TYPE, "5552468"}},
+     "Anywhere.Count",
+     "4",
+     "3.Desk=On",
+     "Load Failed!"},
+    {"changed Anywhere location",
+     "OpenSubPage(anywhere)",
+     {{Step::SELECT, "Home office"}, {Step::KEYS, "OK Down Down Left"}},
+     "Anywhere.1.Active",
+     "0",
+     "2.Home office=Off",
+     "Load Failed!"},
+};
+
+TEST_F(WaitingPages, AChangeOnItsWayGoesOnWhenItsPageGoesAndAFailureIsSaid)
+{
+    for (const SentChange& c : SENT_CHANGES) {
+        const std::string before = Server(0, c.key);
+        for (const bool covered : {true, false}) {
+            for (const bool fails : {false, true}) {
+                SCOPED_TRACE(std::string(c.name) + (covered ? ", covered" : ", closed") + (fails ? ", fails" : ""));
+                SetServer(0, c.key, before);
+                Open(c.page);
+                for (const Step& step : c.change) {
+                    if (step.kind == Step::KEYS)
+                        Keys(step.text);
+                    else if (step.kind == Step::TYPE)
+                        Type(step.text);
+                    else
+                        Select(step.text);
+                }
+                ASSERT_EQ(Popup(), "");
+                HoldAnswers();
+                test::Set(sim::REPLY_FAILURE, fails ? 500 : 0);
+                Keys("F4");
+                ASSERT_EQ(Popup(), SAVING);
+                if (covered)
+                    test::Do([] { BaseUI_CreateSubPage(SubMenuData("OpenSubPage(ROLineSelect)")); });
+                else
+                    Open("CDlgCallWaiting");
+                EXPECT_EQ(Popup(), "");
+                EXPECT_TRUE(IsPending()) << "the change was dropped";
+                test::Set(sim::REPLY_FAILURE, 0);
+                Answer();
+                test::Set(sim::REPLY_DELAY, 0);
+                if (fails) {
+                    EXPECT_TRUE(Dismiss(c.failure)) << Popup().toStdString();
+                }
+                EXPECT_TRUE(test::WaitUntil([] { return Popup() == ""; }));
+                EXPECT_EQ(Server(0, c.key), fails ? before : c.changed);
+
+                // Back on the page, it shows what the server holds.
+                if (covered)
+                    Keys("Cancel");
+                else
+                    Open(c.page);
+                EXPECT_TRUE(test::WaitUntil([] { return Popup() == ""; }));
+                const QStringList rows = Rows();
+                EXPECT_EQ(rows.contains(c.shown), !fails) << rows.join(' ').toStdString();
+                Keys("Home");
+            }
+        }
+    }
+}
+
+// A restart drops the requests on their way: a change left behind before it is answered never, and must not take the
+// answer of the next one.
+TEST_F(WaitingPages, AChangeThatARestartDroppedTakesNoLaterAnswer)
+{
+    Open("CDlgRemoteOfficeNew");
+    HoldAnswers();
+    Keys("Right F4");
+    ASSERT_EQ(Popup(), SAVING);
+    Open("CDlgCallWaiting");
+    Restart();
+    test::Set(sim::REPLY_DELAY, 0);
+    Open("CDlgRemoteOfficeNew");
+    ASSERT_EQ(Rows().value(0), "1.Status=Off");
+    Keys("Right F4");
+    EXPECT_TRUE(test::WaitUntil([] { return Page() == ""; }));
+    EXPECT_EQ(Popup(), "");
+    EXPECT_EQ(Server(0, "RemoteOffice.Active"), "1");
+}

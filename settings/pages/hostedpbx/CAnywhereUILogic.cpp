@@ -1,5 +1,6 @@
 #include "settings/pages/hostedpbx/CAnywhereUILogic.h"
 
+#include "UICommon/UIKernel/LanguageHelper.h"
 #include "platform/EtlTime.h"
 #include "platform/HostedPbx.h"
 #include "platform/Log.h"
@@ -177,7 +178,7 @@ void CAnywhereUILogic::OnCancelInputXSIPassword()
         newLocation->OnCustomBack();
 }
 
-bool CAnywhereUILogic::Wait(bool bShowWait, const char* text, void (*cancel)())
+bool CAnywhereUILogic::Wait(bool bShowWait, const char* text, void (*cancel)(), Request request)
 {
     if (!bShowWait)
         return true;
@@ -186,7 +187,8 @@ bool CAnywhereUILogic::Wait(bool bShowWait, const char* text, void (*cancel)())
                                : IsNewLocationPageActive()  ? static_cast<CDlgBaseSubPage*>(getDlgLocationNewPage())
                                                             : nullptr;
     m_waitBox.SetPage(inFront);
-    if (m_waitBox.Wait(text) != POPUPBOX_CANCEL)
+    const POPUPBOX_RESULT whenPageGoes = request == Request::Change ? POPUPBOX_NONE : POPUPBOX_CANCEL;
+    if (m_waitBox.Wait(TranslateText(text), NO_TIMEOUT, whenPageGoes) != POPUPBOX_CANCEL)
         return true;
     cancel();
     return false;
@@ -235,25 +237,25 @@ bool CAnywhereUILogic::RequestQueryLocationExist(const std::string& number, bool
 bool CAnywhereUILogic::RequestAddLocation(const SAYWLocation& location, bool bShowWait)
 {
     AnyWhere_RequestAddLocation(location);
-    return Wait(bShowWait, "Saving. Please wait...", AnyWhere_CancelLatestRequest);
+    return Wait(bShowWait, "Saving. Please wait...", AnyWhere_CancelLatestRequest, Request::Change);
 }
 
 bool CAnywhereUILogic::RequestModifyLocation(const std::string& number, const SAYWLocation& location, bool bShowWait)
 {
     AnyWhere_RequestModifyLocation(number, location);
-    return Wait(bShowWait, "Saving. Please wait...", AnyWhere_CancelLatestRequest);
+    return Wait(bShowWait, "Saving. Please wait...", AnyWhere_CancelLatestRequest, Request::Change);
 }
 
 bool CAnywhereUILogic::RequestDeleteLocation(const std::string& number, bool bShowWait)
 {
     AnyWhere_RequestDeleteLocation(number);
-    return Wait(bShowWait, "Deleting. Please wait...", AnyWhere_CancelLatestRequest);
+    return Wait(bShowWait, "Deleting. Please wait...", AnyWhere_CancelLatestRequest, Request::Change);
 }
 
 bool CAnywhereUILogic::RequestDeleteAllLocation(bool bShowWait)
 {
     AnyWhere_RequestDeleteAllLocation();
-    return Wait(bShowWait, "Deleting. Please wait...", AnyWhere_CancelAllRequest);
+    return Wait(bShowWait, "Deleting. Please wait...", AnyWhere_CancelAllRequest, Request::Change);
 }
 
 bool CAnywhereUILogic::RequestModifyMutilLocations(std::vector<std::string>& numbers, SAYWLocationArray& locations,
@@ -266,7 +268,7 @@ bool CAnywhereUILogic::RequestModifyMutilLocations(std::vector<std::string>& num
         ShowNote("Saving. Please wait...");
         return true;
     }
-    if (Wait(true, "Saving. Please wait...", AnyWhere_CancelAllRequest))
+    if (Wait(true, "Saving. Please wait...", AnyWhere_CancelAllRequest, Request::Change))
         return true;
     RequestLocationList(AnyWhere_GetLineID(), true);
     return false;
@@ -289,11 +291,12 @@ void CAnywhereUILogic::ResponseEditLocation()
     ResponseLocationListDownload();
 }
 
+// A list that is covered is asked for without a box, which would stand over somebody else's page.
 void CAnywhereUILogic::ResponseDeleteLocation()
 {
     m_waitBox.End(POPUPBOX_OK);
     if (getDlgLocationListPage())
-        emit requestLocationList(true);
+        emit requestLocationList(IsLocationListPageActive());
 }
 
 void CAnywhereUILogic::ResponseGetLocationDetail()

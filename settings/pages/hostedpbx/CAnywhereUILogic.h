@@ -78,8 +78,11 @@ public slots:
 private:
     CAnywhereUILogic();
 
-    // Shows the wait box while `bShowWait`; false when the user cancelled it, after `cancel`.
-    bool Wait(bool bShowWait, const char* text, void (*cancel)());
+    // Shows the wait box while `bShowWait`; false when the user cancelled it, after `cancel`. The box goes with the
+    // page in front; a query then goes with it too, while a change goes on, and its answer or failure note comes
+    // whatever the user looks at then.
+    enum class Request { Query, Change };
+    bool Wait(bool bShowWait, const char* text, void (*cancel)(), Request request = Request::Query);
     void AskForPassword();
 
     static CAnywhereUILogic* s_pInst;

@@ -49,7 +49,9 @@ std::vector<unsigned> MessagesOf(const CallerIdPrivacyService& service)
 } // namespace
 
 CCallerIdPrivacyPage::CCallerIdPrivacyPage(QWidget* parent, const char* title, const CallerIdPrivacyService& service)
-    : CDlgBaseSubPage(parent), m_service(service), m_wait(this), m_registration(MessagesOf(service), service.handler)
+    : CDlgBaseSubPage(parent), m_service(service), m_wait(this),
+      m_changeWait(this, m_wait, service.messages, service.handler, [this] { ExtraDialogInitData(); }),
+      m_registration(MessagesOf(service), service.handler)
 {
     InitData(title);
 }
@@ -116,9 +118,10 @@ void CCallerIdPrivacyPage::ExtraDialogInitData()
     }
 }
 
+// The cancel would drop a change still on its way too: the queries are then left to answer.
 void CCallerIdPrivacyPage::WaitForAnswers()
 {
-    if (!m_wait.Loading())
+    if (!m_wait.Loading() && !XsiChangesOnTheirWay::IsAnyFor(m_service.messages))
         CLID_CancelRequest();
 }
 
@@ -159,7 +162,7 @@ bool CCallerIdPrivacyPage::IsStatusChanged()
 bool CCallerIdPrivacyPage::SavePageData()
 {
     m_bLoading = false;
-    int requests = 0;
+    std::vector<int> requests;
     bool xsiMissing = false;
     for (const CAccount& account : m_listAccount) {
         const int accountId = account.GetAccountId();
@@ -167,15 +170,16 @@ bool CCallerIdPrivacyPage::SavePageData()
         if (!toggle || toggle->GetData() == m_service.state(accountId))
             continue;
         if (BWCallControl_IsAccountXSIEnable(accountId)) {
-            ++requests;
+            requests.push_back(accountId);
             m_service.set(toggle->GetData(), accountId);
         } else {
             toggle->SetData(false);
             xsiMissing = true;
         }
     }
-    if (requests > 0) {
-        if (m_wait.Wait("Saving. Please wait...") == POPUPBOX_CANCEL)
+    if (!requests.empty()) {
+        // A change goes on when its page goes; only the user's Cancel takes it back.
+        if (m_changeWait.Wait(requests, true) == POPUPBOX_CANCEL)
             CLID_CancelRequest();
     } else if (xsiMissing) {
         ShowNote("XSI is empty");
@@ -203,10 +207,12 @@ void CCallerIdPrivacyPage::OnReceiveMsg(const ETL_MsgQueueHelper::msgObject& msg
             m_mapAccountState[msg.lParam] = on;
         }
     } else if (msg.message == m_service.messages.setDone) {
+        m_changeWait.Answered();
         m_wait.End(POPUPBOX_OK);
         if (m_listAccount.size() == 1)
             BtnBackClick();
     } else if (msg.message == m_service.messages.failed) {
+        m_changeWait.Answered();
         m_wait.End(POPUPBOX_NONE);
         if (msg.wParam == XSI_WRONG_PASSWORD) {
             if (m_service.logsPasswordPrompt)

@@ -61,6 +61,7 @@ private:
     bool m_bLoading = true;
     int m_iAccountId = -1; // that of the password box
     XsiWaitBox m_wait;
+    XsiChangeWait m_changeWait;
     XsiPasswordPrompt m_password;
     XsiMessageRegistration m_registration;
 };

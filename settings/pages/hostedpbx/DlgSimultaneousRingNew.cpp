@@ -3,6 +3,7 @@
 #include "UICommon/UIKernel/LanguageHelper.h"
 #include "platform/HostedPbx.h"
 #include "platform/Log.h"
+#include "settings/pages/common/FieldText.h"
 #include "settings/pages/common/InputMethods.h"
 #include "settings/pages/common/Notes.h"
 #include "settings/pages/common/PageRows.h"
@@ -17,6 +18,8 @@ namespace {
 constexpr int NUMBER_LENGTH = 30;
 constexpr int WAIT_MS = 2000;
 constexpr int NUMBER_ROW = 0;
+constexpr XsiMessageIds MESSAGES{MSG_SIMULTANEOUS_RING_SET_DONE, MSG_SIMULTANEOUS_RING_QUERY_RESULT,
+                                 MSG_SIMULTANEOUS_RING_FAILED};
 
 int OnSimultaneousRingNewMsg(msgObject& msg)
 {
@@ -55,6 +58,7 @@ void CDlgSimultaneousRingNew::BeforeSetSubPage(void* data)
     SetSelectedData(*static_cast<const int*>(data));
 }
 
+// A number longer than the field takes shows cut, and goes back whole unless the user edits it.
 void CDlgSimultaneousRingNew::SetSelectedData(int index)
 {
     SetWindowTitle(TranslateText("Edit Number"));
@@ -63,7 +67,7 @@ void CDlgSimultaneousRingNew::SetSelectedData(int index)
     m_bEdit = true;
     m_iIndex = index;
     const SSimRingLocation& location = m_stRecord.vecLocations[index];
-    m_pEditNumber->setText(QString::fromStdString(location.strNumber));
+    LoadFieldText(m_pEditNumber, location.strNumber);
     m_pCheckConfirmation->SetData(location.bAnswerConfirmation);
 }
 
@@ -108,12 +112,15 @@ bool CDlgSimultaneousRingNew::Refuse(const char* note)
     return false;
 }
 
-// A character still pending on the keypad belongs to the number.
+// A character still pending on the keypad belongs to the number. A number left as the server sent it is the server's
+// own, and is not checked again.
 bool CDlgSimultaneousRingNew::IsInputDataValid()
 {
     if (!m_pCheckConfirmation || !m_pEditNumber)
         return false;
     ReturnAllEdit();
+    if (m_bEdit && HasSelectedNumber() && !IsFieldEdited(m_pEditNumber))
+        return true;
     const std::string number = m_pEditNumber->text().toStdString();
     if (!BWCallControl_CheckPhoneNumberValid(number.c_str(), NUMBER_LENGTH))
         return Refuse("Invalid Number");
@@ -138,7 +145,7 @@ bool CDlgSimultaneousRingNew::IsStatusChanged()
         return false;
     }
     const SSimRingLocation& stored = m_stRecord.vecLocations[m_iIndex];
-    return m_pEditNumber->text().toStdString() != stored.strNumber ||
+    return FieldText(m_pEditNumber) != stored.strNumber ||
            m_pCheckConfirmation->GetData() != stored.bAnswerConfirmation;
 }
 
@@ -152,7 +159,7 @@ bool CDlgSimultaneousRingNew::SavePageData()
     }
     if (!IsInputDataValid())
         return false;
-    const SSimRingLocation entered{m_pCheckConfirmation->GetData(), m_pEditNumber->text().toStdString()};
+    const SSimRingLocation entered{m_pCheckConfirmation->GetData(), FieldText(m_pEditNumber)};
     SSimultaneousRing record = m_stRecord;
     if (!m_bEdit)
         record.vecLocations.push_back(entered);
@@ -162,8 +169,7 @@ bool CDlgSimultaneousRingNew::SavePageData()
         return false;
     m_ePending = PENDING_SAVE;
     SRP_SetSimultaneousRing(record, -1);
-    // A change whose page has gone stays on its way; its answer goes to the list.
-    if (m_waitBox.Wait(TranslateText("Saving. Please wait..."), WAIT_MS, POPUPBOX_NONE) == POPUPBOX_CANCEL)
+    if (!WaitForAnswer("Saving. Please wait...", -1))
         SRP_CancelRequest();
     BtnBackClick();
     return true;
@@ -177,15 +183,30 @@ void CDlgSimultaneousRingNew::OnDeleteSimultaneousRingNumber()
     record.vecLocations.erase(record.vecLocations.begin() + m_iIndex);
     m_ePending = PENDING_DELETE;
     SRP_SetSimultaneousRing(record, m_iAccountId);
-    if (m_waitBox.Wait(TranslateText("Deleting. Please wait..."), WAIT_MS, POPUPBOX_NONE) == POPUPBOX_CANCEL)
+    if (!WaitForAnswer("Deleting. Please wait...", m_iAccountId))
         SRP_CancelRequest();
     else
         BtnBackClick();
 }
 
+// A change stays on its way when its box goes. An answer after the box has timed out goes to the list, which the
+// editor leaves for; one after the box went with the editor, covered or closed, finds nobody waiting for it and is
+// settled without it.
+bool CDlgSimultaneousRingNew::WaitForAnswer(const char* text, int accountId)
+{
+    m_bAnswered = false;
+    const POPUPBOX_RESULT result = m_waitBox.Wait(TranslateText(text), WAIT_MS, POPUPBOX_NONE);
+    if (result == POPUPBOX_CANCEL)
+        return false;
+    if (!m_bAnswered && !isVisible())
+        XsiChangesOnTheirWay::Follow(staticMetaObject.className(), MESSAGES, OnSimultaneousRingNewMsg, accountId);
+    return true;
+}
+
 void CDlgSimultaneousRingNew::OnReceiveMsg(const ETL_MsgQueueHelper::msgObject& msg)
 {
     if (msg.message == MSG_SIMULTANEOUS_RING_SET_DONE) {
+        m_bAnswered = true;
         m_waitBox.End(POPUPBOX_OK);
     } else if (msg.message == MSG_SIMULTANEOUS_RING_FAILED) {
         const char* failure = m_ePending == PENDING_DELETE ? "Delete Failed!"
@@ -193,6 +214,7 @@ void CDlgSimultaneousRingNew::OnReceiveMsg(const ETL_MsgQueueHelper::msgObject& 
                                                            : nullptr;
         if (!failure)
             return;
+        m_bAnswered = true;
         m_ePending = PENDING_NONE;
         m_waitBox.End(POPUPBOX_NONE);
         ShowNote(failure);

@@ -35,6 +35,8 @@ private:
 
     virtual void InitData();
     bool HasSelectedNumber() const;
+    // Waits a while for the answer to the record sent; false when the user cancelled.
+    bool WaitForAnswer(const char* text, int accountId);
     bool Refuse(const char* note);
     void OnDeleteSimultaneousRingNumber();
 
@@ -45,6 +47,7 @@ private:
     int m_iIndex = -1;
     int m_iAccountId = -1;
     Pending m_ePending = PENDING_NONE;
+    bool m_bAnswered = false;
     XsiWaitBox m_waitBox; // closes itself after a while
     XsiMessageRegistration m_registration;
 };

@@ -67,12 +67,13 @@ void CDlgSimultaneousRingNumbers::GetSimultaneousRingNumbers()
 }
 
 // Back from the editor, the list shows what the editor sent. Unless the page's own box still waits, an answer yet to
-// come is that of the editor's change or of the page's own save: a failure then is one to save.
+// come is that of the editor's change or of the page's own save: a failure then is one to save, unless it is that of
+// a change that went on without its page, which is settled without this one.
 void CDlgSimultaneousRingNumbers::showEvent(QShowEvent* /*event*/)
 {
     if (!std::exchange(m_bShownBefore, true))
         return;
-    if (!m_box.IsOpen())
+    if (!m_box.IsOpen() && !XsiChangesOnTheirWay::IsAnyFor(MESSAGES))
         m_ePending = PENDING_SAVE;
     GetSimultaneousRingNumbers();
 }
@@ -117,12 +118,14 @@ void CDlgSimultaneousRingNumbers::OnReceiveMsg(msgObject& msg)
         m_bLoaded = true;
         [[fallthrough]];
     case MSG_SIMULTANEOUS_RING_SET_DONE: // also the editor's, when it came after the editor had closed
+        m_bSaving = false;
         m_box.End(POPUPBOX_OK);
         m_savingNote.Close(POPUPBOX_OK);
         GetSimultaneousRingNumbers();
         break;
     case MSG_SIMULTANEOUS_RING_FAILED: {
         app_log(LOG_SETTINGS, LEVEL_DETAIL, "objMessage.wParam is %d\n", msg.wParam);
+        m_bSaving = false;
         m_box.End(POPUPBOX_NONE);
         m_savingNote.Close(POPUPBOX_NONE);
         if (msg.wParam == XSI_WRONG_PASSWORD) {
@@ -158,6 +161,7 @@ bool CDlgSimultaneousRingNumbers::HasServerRecord()
 }
 
 // The numbers go back as the server sent them; an untouched status sends nothing and closes the page as a save does.
+// The page closes once its note has gone, and an answer yet to come is then settled without it.
 bool CDlgSimultaneousRingNumbers::SavePageData()
 {
     if (!HasServerRecord())
@@ -174,8 +178,11 @@ bool CDlgSimultaneousRingNumbers::SavePageData()
     }
     m_ePending = PENDING_SAVE;
     GetPageData(&m_stRecord);
+    m_bSaving = true;
     SRP_SetSimultaneousRing(m_stRecord, m_iAccountId);
     m_savingNote.Show(TranslateText("Saving. Please wait..."), POPUPBOX_NOTE, NOTE_MS);
+    if (std::exchange(m_bSaving, false))
+        XsiChangesOnTheirWay::Follow(staticMetaObject.className(), MESSAGES, OnSimultaneousRingMsg, m_iAccountId);
     return true;
 }
 

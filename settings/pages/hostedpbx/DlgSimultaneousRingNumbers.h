@@ -60,4 +60,5 @@ private:
     XsiMessageRegistration m_registration;
     bool m_bShownBefore = false;
     bool m_bLoaded = false;
+    bool m_bSaving = false; // the page's own change is sent and its answer has not come
 };

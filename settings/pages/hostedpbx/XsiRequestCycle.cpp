@@ -10,6 +10,11 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 
+#include <algorithm>
+#include <list>
+#include <memory>
+#include <string>
+
 const char XSI_PASSWORD_SLOT[] = "1OnSubmitXSIPassword(const QString&)";
 
 int AccountOfPage(const void* data)
@@ -62,6 +67,100 @@ POPUPBOX_RESULT XsiWaitBox::Show(const QString& text, POPUPBOX_TYPE type, int ti
     return m_box.Show(text, type, timeMs);
 }
 
+namespace {
+
+struct ChangeOnItsWay
+{
+    std::string pageClass;
+    XsiMessageIds ids;
+    int accountId;
+    std::unique_ptr<XsiMessageRegistration> registration;
+};
+
+std::list<ChangeOnItsWay>& ChangesOnTheirWay()
+{
+    static std::list<ChangeOnItsWay> changes;
+    return changes;
+}
+
+} // namespace
+
+void XsiChangesOnTheirWay::Follow(const char* pageClass, const XsiMessageIds& ids, MessageHandler handler,
+                                  int accountId)
+{
+    ChangesOnTheirWay().push_back(
+        {pageClass, ids, accountId,
+         std::make_unique<XsiMessageRegistration>(std::vector<unsigned>{ids.setDone, ids.failed}, handler)});
+}
+
+bool XsiChangesOnTheirWay::Settle(const char* pageClass, const ETL_MsgQueueHelper::msgObject& msg)
+{
+    auto& changes = ChangesOnTheirWay();
+    for (auto change = changes.begin(); change != changes.end(); ++change) {
+        if (change->pageClass != pageClass)
+            continue;
+        const bool failed =
+            msg.message == change->ids.failed && (change->accountId < 0 || msg.lParam == change->accountId);
+        if (msg.message != change->ids.setDone && !failed)
+            continue;
+        changes.erase(change);
+        if (failed)
+            ShowNote("Save Failed!");
+        return true;
+    }
+    return false;
+}
+
+bool XsiChangesOnTheirWay::IsAnyFor(const XsiMessageIds& ids)
+{
+    const auto& changes = ChangesOnTheirWay();
+    return std::any_of(changes.begin(), changes.end(),
+                       [&](const ChangeOnItsWay& change) { return change.ids.failed == ids.failed; });
+}
+
+void XsiChangesOnTheirWay::Forget(const char* pageClass)
+{
+    ChangesOnTheirWay().remove_if([&](const ChangeOnItsWay& change) { return change.pageClass == pageClass; });
+}
+
+XsiChangeWait::XsiChangeWait(CDlgBaseSubPage* page, XsiWaitBox& box, const XsiMessageIds& ids, MessageHandler handler,
+                             std::function<void()> reload)
+    : QObject(page), m_pPage(page), m_box(box), m_ids(ids), m_handler(handler), m_reload(std::move(reload))
+{
+    page->installEventFilter(this);
+}
+
+POPUPBOX_RESULT XsiChangeWait::Wait(const std::vector<int>& accounts, bool cancellable)
+{
+    XsiChangesOnTheirWay::Forget(m_pPage->metaObject()->className());
+    m_bWaiting = true;
+    POPUPBOX_RESULT result = POPUPBOX_NONE;
+    if (cancellable)
+        result = m_box.Wait(TranslateText("Saving. Please wait..."), NO_TIMEOUT, POPUPBOX_NONE);
+    else
+        m_box.Saving();
+    if (!std::exchange(m_bWaiting, false) || result == POPUPBOX_CANCEL)
+        return result;
+    // The box went with the page, before the answer.
+    for (const int accountId : accounts)
+        XsiChangesOnTheirWay::Follow(m_pPage->metaObject()->className(), m_ids, m_handler, accountId);
+    m_bReload = true;
+    return result;
+}
+
+bool XsiChangeWait::eventFilter(QObject* /*watched*/, QEvent* event)
+{
+    if (event->type() != QEvent::Show || !m_bReload)
+        return false;
+    QTimer::singleShot(0, this, [this] {
+        if (m_bReload && m_pPage->IsTopPage()) {
+            m_bReload = false;
+            m_reload();
+        }
+    });
+    return false;
+}
+
 bool XsiPasswordPrompt::Ask(QObject* receiver, int accountId)
 {
     const QScopedValueRollback<int> asking(m_iAccount, accountId);
@@ -74,7 +173,8 @@ void XsiPasswordPrompt::Store(const QString& password, int accountId)
 }
 
 CXsiServicePage::CXsiServicePage(QWidget* parent, const XsiMessageIds& ids, MessageHandler handler, Ending ending)
-    : CDlgBaseSubPage(parent), m_ids(ids), m_ending(ending), m_wait(this), m_registration(ids, handler)
+    : CDlgBaseSubPage(parent), m_ids(ids), m_ending(ending), m_wait(this),
+      m_changeWait(this, m_wait, ids, handler, [this] { Reload(); }), m_registration(ids, handler)
 {}
 
 void CXsiServicePage::BeforeSetSubPage(void* data)
@@ -82,14 +182,10 @@ void CXsiServicePage::BeforeSetSubPage(void* data)
     m_iAccountId = AccountOfPage(data);
 }
 
-void CXsiServicePage::showEvent(QShowEvent* /*event*/)
+void CXsiServicePage::Reload()
 {
-    if (!std::exchange(m_bLoadWhenShown, false))
-        return;
-    QTimer::singleShot(0, this, [this] {
-        if (IsTopPage())
-            ExtraDialogInitData();
-    });
+    m_bLoaded = false;
+    ExtraDialogInitData();
 }
 
 void CXsiServicePage::ExtraDialogInitData()
@@ -110,10 +206,12 @@ void CXsiServicePage::ExtraDialogInitData()
     AfterLoading();
 }
 
+// The service's cancel would drop a change of the page's that is still on its way too: the query is then left to
+// answer, which fills the page if it is in front.
 void CXsiServicePage::Query()
 {
     SendQuery();
-    if (!m_wait.Loading())
+    if (!m_wait.Loading() && !XsiChangesOnTheirWay::IsAnyFor(m_ids))
         CancelRequest();
 }
 
@@ -157,7 +255,7 @@ void CXsiServicePage::OnReceiveMsg(ETL_MsgQueueHelper::msgObject& msg)
         m_bLoaded = true;
         ShowServiceData();
     } else if (msg.message == m_ids.failed) {
-        m_bSaving = false;
+        m_changeWait.Answered();
         m_wait.End(POPUPBOX_NONE);
         LogFailure(msg);
         if (msg.wParam == XSI_WRONG_PASSWORD) {
@@ -169,7 +267,7 @@ void CXsiServicePage::OnReceiveMsg(ETL_MsgQueueHelper::msgObject& msg)
             ShowNote("Load Failed!");
         }
     } else if (msg.message == m_ids.setDone) {
-        m_bSaving = false;
+        m_changeWait.Answered();
         m_wait.End(POPUPBOX_OK);
         BtnBackClick();
     }

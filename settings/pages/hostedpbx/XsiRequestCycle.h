@@ -13,6 +13,7 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <vector>
 
 // The slot that the XSI password box hands the typed password to: OnSubmitXSIPassword(const QString&).
@@ -36,12 +37,38 @@ private:
     MessageHandler m_handler;
 };
 
+// The changes that pages have sent to a server and whose saving box went with its page, covered or closed, before the
+// answer came. Such a change goes on; its answer finds no page that waits for it, so it is settled here, and a failure
+// is said in a note wherever the user is. The page asks the server again once it is back in front.
+namespace XsiChangesOnTheirWay {
+
+// Follows the change that a page of that class sent for the account, until its answer comes; -1 stands for the account
+// that the service chooses. The page's handler stays registered for the answer meanwhile, also once the page is gone.
+void Follow(const char* pageClass, const XsiMessageIds& ids, MessageHandler handler, int accountId);
+// For the page's handler, before the page sees the message: true when it is the answer to a followed change of that
+// class, oldest first, which is then settled. Services tell the account of a failure only, so a confirmation settles
+// the oldest change of the class.
+bool Settle(const char* pageClass, const ETL_MsgQueueHelper::msgObject& msg);
+// Whether a change of the service with these messages is on its way, which the service's cancel would drop too. The
+// services that share a failure message share their cancel.
+bool IsAnyFor(const XsiMessageIds& ids);
+// Stops following the changes of that class: a page of it waits in front for a change of its own and takes the
+// answers. A change left behind is answered before the page can have loaded and sent another, so one still followed
+// then is one whose request was dropped, as a restart of the services drops them, and it would take the page's answer.
+void Forget(const char* pageClass);
+
+} // namespace XsiChangesOnTheirWay
+
 // Gives the message to the open page of that class, but only while it is the page in front: a result for a page that
-// is covered, also by another page of its own menu window, or closed, is dropped. Returns 0, a handler's answer.
+// is covered, also by another page of its own menu window, or closed, is dropped, and the answer to a change that the
+// page left behind is settled without it. Returns 0, a handler's answer.
 template <class Page>
 int PassToPageInFront(ETL_MsgQueueHelper::msgObject& msg)
 {
-    auto* page = qobject_cast<Page*>(UIManager_GetPrivateDlg(Page::staticMetaObject.className()));
+    const char* pageClass = Page::staticMetaObject.className();
+    if (XsiChangesOnTheirWay::Settle(pageClass, msg))
+        return 0;
+    auto* page = qobject_cast<Page*>(UIManager_GetPrivateDlg(pageClass));
     if (page && page->parent() == UIManager_GetTopWindow() && page->IsTopPage())
         page->OnReceiveMsg(msg);
     return 0;
@@ -74,6 +101,35 @@ private:
 
     QPointer<QWidget> m_pPage;
     OwnedBox m_box;
+};
+
+// The wait of a page for the answer to the changes that it has sent. While the page is in front its saving box stands
+// and the page takes the answer, and calls Answered() then. When the box goes with the page first, the changes go on
+// without it (XsiChangesOnTheirWay) and the page is reloaded once it is back in front, since it cannot know the
+// outcome: what it shows is then what the server holds.
+class XsiChangeWait : public QObject
+{
+public:
+    XsiChangeWait(CDlgBaseSubPage* page, XsiWaitBox& box, const XsiMessageIds& ids, MessageHandler handler,
+                  std::function<void()> reload);
+
+    // After the page has sent its changes for these accounts. A box that the user may cancel gives POPUPBOX_CANCEL
+    // then, and the caller cancels the request; otherwise it ends when the answer ends it or the page goes.
+    POPUPBOX_RESULT Wait(const std::vector<int>& accounts, bool cancellable);
+    // The page has the answer to its change.
+    void Answered() { m_bWaiting = false; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    CDlgBaseSubPage* m_pPage;
+    XsiWaitBox& m_box;
+    const XsiMessageIds m_ids;
+    const MessageHandler m_handler;
+    const std::function<void()> m_reload;
+    bool m_bWaiting = false;
+    bool m_bReload = false;
 };
 
 // Asks for an account's XSI password on behalf of a receiver whose slot OnSubmitXSIPassword(const QString&) takes the
@@ -121,10 +177,8 @@ public slots:
 protected:
     CXsiServicePage(QWidget* parent, const XsiMessageIds& ids, MessageHandler handler, Ending ending);
 
-    // The cycle fills the page; the base's own handler has nothing to add. A page that comes back to the front after
-    // its saving box went with it cannot know whether its change was made, since an answer for a page that is not in
-    // front is dropped: it asks the server again, to show what the server holds.
-    void showEvent(QShowEvent* event) override;
+    // The cycle fills the page; the base's own handler has nothing to add.
+    void showEvent(QShowEvent* /*event*/) override {}
 
     virtual void SendQuery() = 0;
     virtual void CancelRequest() = 0;
@@ -150,13 +204,8 @@ protected:
         if (!changed)
             return true;
         m_bLoading = false;
-        m_bSaving = true;
         send();
-        m_wait.Saving();
-        if (std::exchange(m_bSaving, false)) { // the box went with the page, before the answer
-            m_bLoaded = false;
-            m_bLoadWhenShown = true;
-        }
+        m_changeWait.Wait({m_iAccountId}, false);
         return false;
     }
 
@@ -165,18 +214,18 @@ protected:
     bool m_bLoading = true;
     // Whether the server's answer to this page's query has come.
     bool m_bLoaded = false;
-    // A change has been sent and its answer has not come.
-    bool m_bSaving = false;
-    bool m_bLoadWhenShown = false;
 
 private:
     void Query();
+    // Asks the server again, as when the page opened.
+    void Reload();
     void AskPassword(int accountId);
     void LoadAgainBeforeSaving();
 
     const XsiMessageIds m_ids;
     const Ending m_ending;
     XsiWaitBox m_wait;
+    XsiChangeWait m_changeWait;
     XsiPasswordPrompt m_password;
     XsiMessageRegistration m_registration;
 };
@@ -184,6 +233,12 @@ private:
 // A CXsiServicePage that edits one record of its service. The page binds its editors to the record's fields; when the
 // server's answer is shown, a Save sends that record with what the user has changed since, so that a field left alone
 // goes back to the server as it came, and an untouched Save sends nothing.
+//
+// What the user typed before the server's record came, on a page whose load was cancelled or failed, is kept when
+// the record comes: the fields that the user changed keep their values and the others show the server's, and the next
+// Save sends them. The user typed them to be saved, and the Save that found no record said "Load Failed!" and asked
+// again for just this. Once a change has been sent the server's next answer is shown as it comes, for it tells what
+// became of the change.
 template <typename Record>
 class CXsiRecordPage : public CXsiServicePage, protected RecordFields<Record>
 {
@@ -194,25 +249,38 @@ protected:
     virtual void ReadServiceRecord(Record& record) const = 0;
     virtual void SendRecord(const Record& record) = 0;
 
-    // Fills the editors from what the service holds, and takes it as what the page loaded.
+    // Fills the editors from what the service holds, with what the user has typed and not sent over it, and takes
+    // that as what the page loaded. The same answer again leaves the editors as they are.
     void ShowServiceRecord()
     {
-        m_served = {};
-        ReadServiceRecord(m_served);
-        this->ShowRecord(m_served);
+        Record served{};
+        ReadServiceRecord(served);
+        const bool sent = std::exchange(m_bSent, false);
+        if (m_bShown && !sent && !this->ShownFieldsDiffer(served, m_served))
+            return;
+        m_base = sent || !m_bShown ? served : this->Collected(served);
+        m_served = served;
+        m_bShown = true;
+        this->ShowRecord(m_base);
     }
 
-    bool IsChangedFromServed() const { return this->DiffersFrom(m_served); }
+    bool IsChangedFromServed() const { return this->ShownFieldsDiffer(this->Collected(m_base), m_served); }
 
     // For SavePageData().
     bool SendChangedRecord()
     {
-        const Record record = this->Collected(m_served);
-        return SendChange(IsChangedFromServed(), [&] { SendRecord(record); });
+        const Record record = this->Collected(m_base);
+        return SendChange(this->ShownFieldsDiffer(record, m_served), [&] {
+            m_bSent = true;
+            SendRecord(record);
+        });
     }
 
 private:
-    Record m_served;
+    Record m_served{}; // what the server last told
+    Record m_base{};   // what the editors were filled with: that, with what the user had typed before it came
+    bool m_bShown = false;
+    bool m_bSent = false;
 };
 
 // The number that a service forwards to: the server must accept it while the service is on, and whenever one is given.
