@@ -5,6 +5,8 @@
 #include "platform/KeyGuard.h"
 #include "platform/Keypad.h"
 #include "platform/Log.h"
+#include "platform/Menu.h"
+#include "platform/SubPage.h"
 #include "platform/Telephony.h"
 #include "platform/Users.h"
 #include "platform/Widgets.h"
@@ -12,7 +14,10 @@
 #include "settings/frame/BaseDialog.h"
 #include "settings/frame/MainWnd.h"
 
+#include <QEvent>
+
 #include <algorithm>
+#include <map>
 #include <optional>
 
 namespace {
@@ -63,6 +68,60 @@ CDlgXSIPwdBox* CreateXSIPwdBox(int accountId)
     return box;
 }
 
+// The page that the user has in front: the current page of a menu window, or the top window itself.
+QWidget* PageInFront()
+{
+    CBaseDialog* top = UIManager_GetTopWindow();
+    const auto* menu = qobject_cast<CDlgSubMenu*>(top);
+    if (menu && menu->GetCurrentSubPage())
+        return menu->GetCurrentSubPage();
+    return top;
+}
+
+bool IsShown(const QWidget* page)
+{
+    return page->isVisibleTo(page->window());
+}
+
+// Ends a box when the page that it belongs to is hidden or destroyed. After a hide it waits until the hide has been
+// dealt with, so that an owner that ends its box itself, with a result of its own, does so first.
+class PageTie : public QObject
+{
+public:
+    PageTie(QWidget* page, CDlgBasePopupBox* box) : m_pBox(box)
+    {
+        if (!page)
+            return;
+        page->installEventFilter(this);
+        connect(page, &QObject::destroyed, this, &PageTie::End);
+    }
+
+    bool eventFilter(QObject* /*page*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            QMetaObject::invokeMethod(this, &PageTie::End, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    void End() { GetPopupBoxManagerInstance()->RemovePopupBox(POPUPBOX_CANCEL, m_pBox); }
+
+    QPointer<CDlgBasePopupBox> m_pBox;
+};
+
+// Who took the press of a key that is held down: a box, or the window when no box was open.
+struct HeldKey
+{
+    bool byBox = false;
+    QPointer<CDlgBasePopupBox> box;
+};
+
+std::map<int, HeldKey>& HeldKeys()
+{
+    static std::map<int, HeldKey> held;
+    return held;
+}
+
 void RedrawTopWindow()
 {
     if (CBaseDialog* window = UIManager_GetTopWindow()) {
@@ -97,9 +156,29 @@ CPopupBoxManager::~CPopupBoxManager()
     inputHook_UnRegisterKeyPadHookProc(MessageBoxHookCallbackFun);
 }
 
+// The auto-repeat and the release of a held key go where its press went, or nowhere: a box that has opened since never
+// takes them, so that a key held on the question it opened does not answer it. A press that follows a press of the
+// same key without a release is a repeat too, for a shell that does not flag it.
 bool CPopupBoxManager::MessageBoxHookCallbackFun(int key, bool pressed)
 {
     CDlgBasePopupBox* box = GetPopupBoxManagerInstance()->GetTopPopupBox();
+    std::map<int, HeldKey>& held = HeldKeys();
+    const auto found = held.find(key);
+    const bool repeat = inputHook_IsAutoRepeat() || (pressed && found != held.end());
+    if (pressed && !repeat) {
+        held[key] = {box != nullptr, box};
+    } else if (found != held.end()) {
+        const HeldKey taker = found->second;
+        if (!pressed && !repeat)
+            held.erase(found);
+        if (!taker.byBox && !box)
+            return false;
+        if (taker.box != box || !box) {
+            if (box && !pressed)
+                GetMainWndInstance()->OnUserActivity();
+            return true;
+        }
+    }
     if (!box)
         return false;
     if (!pressed)
@@ -203,12 +282,25 @@ POPUPBOX_RESULT CPopupBoxManager::ConnectAndRun(CDlgBasePopupBox* box)
 // A box that ends under another one waits in Popup() until that one has ended too, so only here can it be released.
 POPUPBOX_RESULT CPopupBoxManager::Run(CDlgBasePopupBox* box)
 {
+    const QPointer<QWidget> page = m_pResuming ? m_pResuming.data() : PageInFront();
     m_vecBoxes.push_back(box);
     // For a box that ends itself.
     connect(box, &QDialog::finished, this, [this, box] { Drop(box); });
+    const PageTie tie(page, box);
+    if (page && !IsShown(page))
+        Close(box, POPUPBOX_CANCEL);
     const auto result = static_cast<POPUPBOX_RESULT>(box->Popup());
     box->Release();
+    if (page && !IsShown(page))
+        ResumeHidden(page);
     return result;
+}
+
+void CPopupBoxManager::ResumeHidden(QWidget* page)
+{
+    m_pResuming = page;
+    QMetaObject::invokeMethod(
+        this, [this] { m_pResuming = nullptr; }, Qt::QueuedConnection);
 }
 
 bool CPopupBoxManager::Drop(CDlgBasePopupBox* box)
