@@ -14,6 +14,7 @@
 #include "settings/frame/BaseDialog.h"
 #include "settings/frame/MainWnd.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
 
 #include <algorithm>
@@ -83,8 +84,10 @@ bool IsShown(const QWidget* page)
     return page->isVisibleTo(page->window());
 }
 
-// Ends a box when the page that it belongs to is hidden or destroyed. After a hide it waits until the hide has been
-// dealt with, so that an owner that ends its box itself, with a result of its own, does so first.
+// Ends a box when the page that it belongs to is hidden or destroyed. A page that is closed or destroyed, and so no
+// longer on the window stack, ends it at once, before any more of its code can run. For a page that is only covered
+// it waits until the hide has been dealt with, so that an owner that ends its box itself, with a result of its own,
+// does so first.
 class PageTie : public QObject
 {
 public:
@@ -96,10 +99,14 @@ public:
         connect(page, &QObject::destroyed, this, &PageTie::End);
     }
 
-    bool eventFilter(QObject* /*page*/, QEvent* event) override
+    bool eventFilter(QObject* page, QEvent* event) override
     {
-        if (event->type() == QEvent::Hide)
+        if (event->type() != QEvent::Hide)
+            return false;
+        if (UIManager_GetPrivateDlg(page->metaObject()->className()) == page)
             QMetaObject::invokeMethod(this, &PageTie::End, Qt::QueuedConnection);
+        else
+            End();
         return false;
     }
 
@@ -109,11 +116,15 @@ private:
     QPointer<CDlgBasePopupBox> m_pBox;
 };
 
-// Who took the press of a key that is held down: a box, or the window when no box was open.
+// Longer than any keypad waits before it repeats a held key. A press that comes later than this after the last one of
+// its key, with no release between, is a new press whose release was lost.
+constexpr qint64 UNFLAGGED_REPEAT_MS = 1000;
+
+// The box that took the press of a key that is held down; null for the shell when no box was open.
 struct HeldKey
 {
-    bool byBox = false;
     QPointer<CDlgBasePopupBox> box;
+    QElapsedTimer lastPress;
 };
 
 std::map<int, HeldKey>& HeldKeys()
@@ -156,25 +167,29 @@ CPopupBoxManager::~CPopupBoxManager()
     inputHook_UnRegisterKeyPadHookProc(MessageBoxHookCallbackFun);
 }
 
-// The auto-repeat and the release of a held key go where its press went, or nowhere: a box that has opened since never
-// takes them, so that a key held on the question it opened does not answer it. A press that follows a press of the
-// same key without a release is a repeat too, for a shell that does not flag it.
+// The auto-repeat and the release of a held key reach a box only if the box took its press: a box that has opened
+// since never takes them, so that a key held on the question it opened does not answer it. With no box open they go
+// to the shell. A press that follows a press of the
+// same key soon after it without a release is a repeat too, for a shell that does not flag it.
 bool CPopupBoxManager::MessageBoxHookCallbackFun(int key, bool pressed)
 {
     CDlgBasePopupBox* box = GetPopupBoxManagerInstance()->GetTopPopupBox();
     std::map<int, HeldKey>& held = HeldKeys();
     const auto found = held.find(key);
-    const bool repeat = inputHook_IsAutoRepeat() || (pressed && found != held.end());
+    const bool repeat = inputHook_IsAutoRepeat() ||
+                        (pressed && found != held.end() && !found->second.lastPress.hasExpired(UNFLAGGED_REPEAT_MS));
+    if (pressed && found != held.end())
+        found->second.lastPress.start();
     if (pressed && !repeat) {
-        held[key] = {box != nullptr, box};
+        HeldKey& taker = held[key];
+        taker = {box, {}};
+        taker.lastPress.start();
     } else if (found != held.end()) {
         const HeldKey taker = found->second;
         if (!pressed && !repeat)
             held.erase(found);
-        if (!taker.byBox && !box)
-            return false;
-        if (taker.box != box || !box) {
-            if (box && !pressed)
+        if (box && taker.box != box) {
+            if (!pressed)
                 GetMainWndInstance()->OnUserActivity();
             return true;
         }
@@ -282,12 +297,13 @@ POPUPBOX_RESULT CPopupBoxManager::ConnectAndRun(CDlgBasePopupBox* box)
 // A box that ends under another one waits in Popup() until that one has ended too, so only here can it be released.
 POPUPBOX_RESULT CPopupBoxManager::Run(CDlgBasePopupBox* box)
 {
-    const QPointer<QWidget> page = m_pResuming ? m_pResuming.data() : PageInFront();
+    const QPointer<QWidget> resuming = m_pResuming;
+    const QPointer<QWidget> page = resuming ? resuming.data() : PageInFront();
     m_vecBoxes.push_back(box);
     // For a box that ends itself.
     connect(box, &QDialog::finished, this, [this, box] { Drop(box); });
     const PageTie tie(page, box);
-    if (page && !IsShown(page))
+    if (resuming && !IsShown(resuming))
         Close(box, POPUPBOX_CANCEL);
     const auto result = static_cast<POPUPBOX_RESULT>(box->Popup());
     box->Release();

@@ -6,12 +6,14 @@
 #include "settings/frame/MsgBox.h"
 #include "settings/pages/common/PageRows.h"
 #include "simulator/services/Requests.h"
+#include "simulator/shell/Input.h"
 #include "simulator/shell/SubMenu.h"
 #include "simulator/shell/WindowStack.h"
 #include "tests/support/PhoneTest.h"
 
 #include <QLineEdit>
 #include <QPointer>
+#include <QTimer>
 
 namespace {
 
@@ -74,28 +76,22 @@ TEST_F(DestroyedPage, APageDestroyedUnderItsOwnBoxEndsTheBoxAndGoesOnceItsCodeHa
     {
         const char* name;
         std::function<void()> open;
+        const char* key; // opens the box
         const char* box;
     } cases[] = {
         {"the Bluetooth scan",
          [] {
              test::Set(sim::REPLY_DELAY, LONG_MS);
              Open("CDlgBluetoothMenu");
-             Keys("F2");
          },
-         "Scaning..."},
+         "F2", "Scaning..."},
         {"the Bluetooth device's box",
          [] {
              Open("CDlgBluetoothMenu");
              Select("Car Kit");
-             Keys("Right");
          },
-         "More"},
-        {"the Bluetooth deletion",
-         [] {
-             Open("CDlgBluetoothMenu");
-             Keys("F1");
-         },
-         "Delete all item?"},
+         "Right", "More"},
+        {"the Bluetooth deletion", [] { Open("CDlgBluetoothMenu"); }, "F1", "Delete all item?"},
         {"the Bluetooth connection",
          [] {
              test::Set(sim::REPLY_DELAY, LONG_MS);
@@ -103,32 +99,42 @@ TEST_F(DestroyedPage, APageDestroyedUnderItsOwnBoxEndsTheBoxAndGoesOnceItsCodeHa
              Select("Car Kit");
              Keys("Right Down Down Down Down OK");
              test::Wait(10);
-             Keys("F4");
          },
-         "Connecting.."},
+         "F4", "Connecting.."},
         {"the language switch",
          [] {
              Open("CDlgLanguage");
-             Keys("Down F4");
+             Keys("Down");
          },
-         "Language initializing. Please wait..."},
+         "F4", "Language initializing. Please wait..."},
         {"the user mode's refusal",
          [] {
              Open("CDlgAuthority");
-             Keys("Right Down 9 F4");
+             Keys("Right Down 9");
          },
-         "Password is wrong!"},
+         "F4", "Password is wrong!"},
     };
-    for (const auto& [name, open, box] : cases) {
+    for (const auto& [name, open, keyName, box] : cases) {
         SCOPED_TRACE(name);
         test::ResetServices();
         open();
-        ASSERT_EQ(Popup(), box);
-        const QPointer<CBaseDialog> page = sim::TopPage();
-        const std::string pageName = page->metaObject()->className();
         const std::list<DeviceInfo> devices = Devices();
-
-        test::Do(sim::DestroyShownPage);
+        const int key = *sim::KeyByName(keyName);
+        QString shown;
+        QPointer<CBaseDialog> page;
+        std::string pageName;
+        // The shell destroys the page as soon as the box is up, before any timer of the page's can end it.
+        test::Do([&] {
+            QTimer::singleShot(0, [&] {
+                shown = Popup();
+                page = sim::TopPage();
+                pageName = page->metaObject()->className();
+                sim::DestroyShownPage();
+            });
+            sim::SendKey(key, true);
+        });
+        test::Do([key] { sim::SendKey(key, false); });
+        ASSERT_EQ(shown, box);
         EXPECT_EQ(Popup(), "");
         EXPECT_TRUE(test::WaitUntil([&] { return page == nullptr; }));
         EXPECT_NE(Page(), QString::fromStdString(pageName));

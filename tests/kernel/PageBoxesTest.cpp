@@ -136,3 +136,16 @@ TEST_F(PageBoxes, AHeldKeyNeverAnswersTheQuestionThatItOpened)
         }
     }
 }
+
+// A shell may lose a release, for example when its window loses the focus: a press a while later is a new one.
+TEST_F(PageBoxes, APressLongAfterALostReleaseIsANewOne)
+{
+    Open("OpenSubPage(anywhere)");
+    ASSERT_TRUE(test::WaitUntil([] { return Popup().isEmpty(); }));
+    test::Do([] { sim::SendKey(Qt::Key_F4, true); });
+    ASSERT_EQ(Popup(), "Delete all locations?");
+    test::Wait(1100);
+    test::Do([] { sim::SendKey(Qt::Key_F4, true); });
+    test::Do([] { sim::SendKey(Qt::Key_F4, false); });
+    EXPECT_TRUE(test::WaitUntil([] { return Locations() == "0"; }));
+}
