@@ -16,11 +16,14 @@ constexpr int KEY_HANDSET_DOWN = 0x02000081;
 constexpr int KEY_EXPANSION_FIRST = 0x03000000;
 constexpr int KEY_EXPANSION_LAST = 0x030000FF;
 
-// A hook returns true when it has used the key.
+// A hook returns true when it has used the key. The hooks see every press and release, held keys' repeats included.
 using KeyPadHookProc = bool (*)(int key, bool pressed);
 
 void inputHook_RegisterKeyPadHookProc(KeyPadHookProc hook);
 void inputHook_UnRegisterKeyPadHookProc(KeyPadHookProc hook);
+// While the hooks see a key: whether it is the auto-repeat of a key held down, a press or, where the system repeats
+// in pairs, a release. A repeat that the shell does not flag is only recognised as a second press without a release.
+bool inputHook_IsAutoRepeat();
 
 // The keys of the expansion modules.
 bool dsskey_IsEXPKey(int key);

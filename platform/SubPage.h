@@ -24,6 +24,9 @@ struct InputDataErrorInfo
 
 // A page is opened by: constructor, Init, SetData, SetOpenSubPageAction, BeforeSetSubPage, LoadPageData,
 // AfterSetSubPage, show, ExtraDialogInitData. Every key and touch comes to eventFilter() before its target gets it.
+// Once the shell has closed or destroyed the page, the base does nothing more for it: RunAction(), eventFilter(),
+// UpdateWnd(), the softkeys and the focus leave its code alone, while code of it that was waiting in a box, whose box
+// has ended, runs on to its end on an object that lives until then.
 class CDlgBaseSubPage : public CBaseDialog, public IFrameListDelegate
 {
     Q_OBJECT

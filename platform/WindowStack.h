@@ -15,6 +15,12 @@ void UIManager_SetTopWindow(CBaseDialog* window);
 void UIManager_UpdateWnd(CBaseDialog* window);
 // Closes a window or a page; one that is closed already is left alone. It is deleted once none of its calls is running.
 void UIManager_PutPrivateDlg(CBaseDialog* window);
+// What a shell must do when it destroys a page or window of its own accord (for a call, a return to idle or a reset),
+// and when it closes one: take it off the screen (hide it, so that the box manager ends its boxes with
+// POPUPBOX_CANCEL) and out of the stack at once, so that no message, key or lookup reaches it; then call nothing of
+// it any more (its actions, its event filter, its softkeys and focus, the timers that the shell runs for it), and
+// delete it only once no code of it is on the stack. While a box waits, that code may be the page's own, waiting in
+// the box: delete it when the outermost event loop is idle.
 // Closes everything down to the idle screen. Without `redraw` the caller is about to open another window.
 void UIManager_ReturnToIdle(bool redraw);
 bool UIManager_IsInIdle();

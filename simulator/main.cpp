@@ -39,12 +39,14 @@ Keys:                                  names in scripts
 Script commands:
   open TARGET            an action such as OpenSubPage(account_1), or a page's class name
   key NAME...            presses and releases keys, named as above
+  hold NAME MS           holds a key down for MS milliseconds; it repeats as a held key does, after 500 ms
   tap X Y                touches the screen
   text STRING            replaces the focused field's text with the rest of the line
   wait MS                lets time pass
   post ID WPARAM LPARAM  puts a message on the queue
   dump                   prints what the screen shows as one line of JSON
   shot FILE              saves the screen as PNG
+  destroy                the shell destroys the page in front at once, as it may for a call or a reset
 )";
 
 int Refuse(const QString& problem, int exitCode = sim::EXIT_BAD_USAGE)

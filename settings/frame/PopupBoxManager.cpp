@@ -5,6 +5,8 @@
 #include "platform/KeyGuard.h"
 #include "platform/Keypad.h"
 #include "platform/Log.h"
+#include "platform/Menu.h"
+#include "platform/SubPage.h"
 #include "platform/Telephony.h"
 #include "platform/Users.h"
 #include "platform/Widgets.h"
@@ -12,7 +14,11 @@
 #include "settings/frame/BaseDialog.h"
 #include "settings/frame/MainWnd.h"
 
+#include <QElapsedTimer>
+#include <QEvent>
+
 #include <algorithm>
+#include <map>
 #include <optional>
 
 namespace {
@@ -63,6 +69,70 @@ CDlgXSIPwdBox* CreateXSIPwdBox(int accountId)
     return box;
 }
 
+// The page that the user has in front: the current page of a menu window, or the top window itself.
+QWidget* PageInFront()
+{
+    CBaseDialog* top = UIManager_GetTopWindow();
+    const auto* menu = qobject_cast<CDlgSubMenu*>(top);
+    if (menu && menu->GetCurrentSubPage())
+        return menu->GetCurrentSubPage();
+    return top;
+}
+
+bool IsShown(const QWidget* page)
+{
+    return page->isVisibleTo(page->window());
+}
+
+// Ends a box when the page that it belongs to is hidden or destroyed. A page that is closed or destroyed, and so no
+// longer on the window stack, ends it at once, before any more of its code can run. For a page that is only covered
+// it waits until the hide has been dealt with, so that an owner that ends its box itself, with a result of its own,
+// does so first.
+class PageTie : public QObject
+{
+public:
+    PageTie(QWidget* page, CDlgBasePopupBox* box) : m_pBox(box)
+    {
+        if (!page)
+            return;
+        page->installEventFilter(this);
+        connect(page, &QObject::destroyed, this, &PageTie::End);
+    }
+
+    bool eventFilter(QObject* page, QEvent* event) override
+    {
+        if (event->type() != QEvent::Hide)
+            return false;
+        if (UIManager_GetPrivateDlg(page->metaObject()->className()) == page)
+            QMetaObject::invokeMethod(this, &PageTie::End, Qt::QueuedConnection);
+        else
+            End();
+        return false;
+    }
+
+private:
+    void End() { GetPopupBoxManagerInstance()->RemovePopupBox(POPUPBOX_CANCEL, m_pBox); }
+
+    QPointer<CDlgBasePopupBox> m_pBox;
+};
+
+// Longer than any keypad waits before it repeats a held key. A press that comes later than this after the last one of
+// its key, with no release between, is a new press whose release was lost.
+constexpr qint64 UNFLAGGED_REPEAT_MS = 1000;
+
+// The box that took the press of a key that is held down; null for the shell when no box was open.
+struct HeldKey
+{
+    QPointer<CDlgBasePopupBox> box;
+    QElapsedTimer lastPress;
+};
+
+std::map<int, HeldKey>& HeldKeys()
+{
+    static std::map<int, HeldKey> held;
+    return held;
+}
+
 void RedrawTopWindow()
 {
     if (CBaseDialog* window = UIManager_GetTopWindow()) {
@@ -97,9 +167,33 @@ CPopupBoxManager::~CPopupBoxManager()
     inputHook_UnRegisterKeyPadHookProc(MessageBoxHookCallbackFun);
 }
 
+// The auto-repeat and the release of a held key reach a box only if the box took its press: a box that has opened
+// since never takes them, so that a key held on the question it opened does not answer it. With no box open they go
+// to the shell. A press that follows a press of the
+// same key soon after it without a release is a repeat too, for a shell that does not flag it.
 bool CPopupBoxManager::MessageBoxHookCallbackFun(int key, bool pressed)
 {
     CDlgBasePopupBox* box = GetPopupBoxManagerInstance()->GetTopPopupBox();
+    std::map<int, HeldKey>& held = HeldKeys();
+    const auto found = held.find(key);
+    const bool repeat = inputHook_IsAutoRepeat() ||
+                        (pressed && found != held.end() && !found->second.lastPress.hasExpired(UNFLAGGED_REPEAT_MS));
+    if (pressed && found != held.end())
+        found->second.lastPress.start();
+    if (pressed && !repeat) {
+        HeldKey& taker = held[key];
+        taker = {box, {}};
+        taker.lastPress.start();
+    } else if (found != held.end()) {
+        const HeldKey taker = found->second;
+        if (!pressed && !repeat)
+            held.erase(found);
+        if (box && taker.box != box) {
+            if (!pressed)
+                GetMainWndInstance()->OnUserActivity();
+            return true;
+        }
+    }
     if (!box)
         return false;
     if (!pressed)
@@ -203,12 +297,26 @@ POPUPBOX_RESULT CPopupBoxManager::ConnectAndRun(CDlgBasePopupBox* box)
 // A box that ends under another one waits in Popup() until that one has ended too, so only here can it be released.
 POPUPBOX_RESULT CPopupBoxManager::Run(CDlgBasePopupBox* box)
 {
+    const QPointer<QWidget> resuming = m_pResuming;
+    const QPointer<QWidget> page = resuming ? resuming.data() : PageInFront();
     m_vecBoxes.push_back(box);
     // For a box that ends itself.
     connect(box, &QDialog::finished, this, [this, box] { Drop(box); });
+    const PageTie tie(page, box);
+    if (resuming && !IsShown(resuming))
+        Close(box, POPUPBOX_CANCEL);
     const auto result = static_cast<POPUPBOX_RESULT>(box->Popup());
     box->Release();
+    if (page && !IsShown(page))
+        ResumeHidden(page);
     return result;
+}
+
+void CPopupBoxManager::ResumeHidden(QWidget* page)
+{
+    m_pResuming = page;
+    QMetaObject::invokeMethod(
+        this, [this] { m_pResuming = nullptr; }, Qt::QueuedConnection);
 }
 
 bool CPopupBoxManager::Drop(CDlgBasePopupBox* box)

@@ -1,5 +1,10 @@
 // Keeps the open popup boxes on one stack, hands the keypad to the top one and turns the boxes' signals into results.
 // Pages reach it through the MsgBox_ functions.
+//
+// A box belongs to the page in front when it opens (the current page of a menu window, or the top window): once that
+// page is hidden, covered or closed, or destroyed, the box ends with POPUPBOX_CANCEL, and a box that the page's code
+// opens before it has returned to the event loop ends at once. A key held down since before a box opened, and its
+// auto-repeat, never reach that box.
 #pragma once
 
 #include "platform/PopupBox.h"
@@ -55,11 +60,14 @@ private:
 
     POPUPBOX_RESULT ConnectAndRun(CDlgBasePopupBox* box);
     POPUPBOX_RESULT Run(CDlgBasePopupBox* box);
+    // What a page that is no longer shown opens before its code returns to the event loop is its own.
+    void ResumeHidden(QWidget* page);
     bool Drop(CDlgBasePopupBox* box);
     bool Close(CDlgBasePopupBox* box, POPUPBOX_RESULT result);
 
     int m_iRetryKind = NO_RETRY;
     std::vector<CDlgBasePopupBox*> m_vecBoxes; // the open ones, bottom first
+    QPointer<QWidget> m_pResuming;
 };
 
 CPopupBoxManager* GetPopupBoxManagerInstance();

@@ -14,6 +14,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScopedValueRollback>
+#include <QStyleHints>
 #include <QWindow>
 
 namespace {
@@ -59,6 +61,9 @@ std::vector<KeyPadHookProc>& Hooks()
     static auto* hooks = new std::vector<KeyPadHookProc>;
     return *hooks;
 }
+
+// Whether the key that the hooks are seeing is a held key's auto-repeat.
+bool g_bAutoRepeat = false;
 
 bool IsModifier(int key)
 {
@@ -107,7 +112,11 @@ void RouteKey(const QKeyEvent& desktopEvent)
         return;
 
     const std::vector<KeyPadHookProc> hooks = Hooks();
-    if (std::any_of(hooks.begin(), hooks.end(), [&](KeyPadHookProc hook) { return hook(key, pressed); }))
+    const bool taken = [&] {
+        const QScopedValueRollback<bool> repeat(g_bAutoRepeat, desktopEvent.isAutoRepeat());
+        return std::any_of(hooks.begin(), hooks.end(), [&](KeyPadHookProc hook) { return hook(key, pressed); });
+    }();
+    if (taken)
         return;
     const bool boxOpen = MsgBox_GetPopupBoxCount() > 0;
     if (!boxOpen && keyGuard_IsLock() && MainWndKeypadHook(key, pressed)) {
@@ -116,7 +125,8 @@ void RouteKey(const QKeyEvent& desktopEvent)
         return;
     }
 
-    QKeyEvent event(desktopEvent.type(), key, Qt::NoModifier, key < Qt::Key_Escape ? desktopEvent.text() : QString());
+    QKeyEvent event(desktopEvent.type(), key, Qt::NoModifier, key < Qt::Key_Escape ? desktopEvent.text() : QString(),
+                    desktopEvent.isAutoRepeat());
     const QPointer<QWidget> target = KeyTarget();
     if (target && (boxOpen || !GetMainWndInstance()->eventFilter(target, &event)) && target)
         DeliverKey(target, event);
@@ -196,11 +206,17 @@ QString sim::KeyNames()
     return names;
 }
 
-void sim::SendKey(int key, bool pressed)
+void sim::SendKey(int key, bool pressed, bool autoRepeat)
 {
     QKeyEvent event(pressed ? QEvent::KeyPress : QEvent::KeyRelease, key, Qt::NoModifier,
-                    key < Qt::Key_Escape ? QString(QChar(key)) : QString());
+                    key < Qt::Key_Escape ? QString(QChar(key)) : QString(), autoRepeat);
     QCoreApplication::sendEvent(GetMainWndInstance()->windowHandle(), &event);
+}
+
+int sim::AutoRepeatIntervalMs()
+{
+    constexpr int MS_PER_SECOND = 1000;
+    return MS_PER_SECOND / std::max(1, QGuiApplication::styleHints()->keyboardAutoRepeatRate());
 }
 
 void sim::SendTouch(const QPoint& position, bool pressed)
@@ -221,6 +237,11 @@ bool sim::TypeText(const QString& text)
     qReturnEdit(edit); // A pending character would otherwise land in the new text.
     field->setText(QAccessible::Value, text);
     return true;
+}
+
+bool inputHook_IsAutoRepeat()
+{
+    return g_bAutoRepeat;
 }
 
 void inputHook_RegisterKeyPadHookProc(KeyPadHookProc hook)

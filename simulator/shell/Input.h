@@ -16,8 +16,12 @@ std::optional<int> KeyByName(const QString& name);
 QString KeyNames();
 
 // Each returns when the event has been dealt with, and so not before a box that it opens has closed.
-void SendKey(int key, bool pressed);
+void SendKey(int key, bool pressed, bool autoRepeat = false);
 void SendTouch(const QPoint& position, bool pressed);
+
+// How Qt repeats a key held down: after a delay, presses flagged as auto-repeat at the style's rate.
+constexpr int AUTO_REPEAT_DELAY_MS = 500;
+int AutoRepeatIntervalMs();
 
 // Replaces the text of the focused field with the given one, as an assistive tool does through the field's accessible
 // interface: nothing is typed, so the input method neither adds to it nor re-cases it. False when no field has the

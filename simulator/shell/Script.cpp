@@ -6,6 +6,7 @@
 #include "simulator/shell/Input.h"
 #include "simulator/shell/Opening.h"
 #include "simulator/shell/Screen.h"
+#include "simulator/shell/WindowStack.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -113,8 +114,9 @@ void Script::Fail(const QString& problem)
 QString Script::Parse(const QString& line)
 {
     static const std::map<QString, QString (Script::*)(const QString&)> commands = {
-        {"open", &Script::Open}, {"key", &Script::Key},   {"tap", &Script::Tap},   {"text", &Script::Text},
-        {"wait", &Script::Wait}, {"post", &Script::Post}, {"dump", &Script::Dump}, {"shot", &Script::Shot},
+        {"open", &Script::Open}, {"key", &Script::Key},         {"tap", &Script::Tap},   {"text", &Script::Text},
+        {"wait", &Script::Wait}, {"post", &Script::Post},       {"dump", &Script::Dump}, {"shot", &Script::Shot},
+        {"hold", &Script::Hold}, {"destroy", &Script::Destroy},
     };
     const QString name = Words(line).value(0);
     if (name.isEmpty() || name.startsWith('#'))
@@ -144,6 +146,42 @@ QString Script::Key(const QString& arguments)
             m_steps.emplace_back([key, pressed] { SendKey(*key, pressed); });
     }
     return m_steps.empty() ? "key: expected at least one key name" : QString();
+}
+
+// The press, the repeats and the release are timed from the press on, since the press may not return until a box
+// that it opens has closed.
+QString Script::Hold(const QString& arguments)
+{
+    const QStringList words = Words(arguments);
+    const std::optional<int> key = words.size() == 2 ? KeyByName(words[0]) : std::nullopt;
+    const std::vector<int> ms = Numbers(words.value(1), 1);
+    if (!key || ms.empty() || ms[0] < 0)
+        return "hold: expected a key name and a time in milliseconds; the keys are " + KeyNames();
+    m_steps.emplace_back([this, key = *key, ms = ms[0]] {
+        m_iPauseMs = ms;
+        auto* repeat = new QTimer(this);
+        repeat->setTimerType(Qt::PreciseTimer);
+        connect(repeat, &QTimer::timeout, this, [repeat, key] {
+            repeat->setInterval(AutoRepeatIntervalMs());
+            SendKey(key, true, true);
+        });
+        repeat->start(AUTO_REPEAT_DELAY_MS);
+        QTimer::singleShot(ms, Qt::PreciseTimer, this, [repeat, key] {
+            repeat->stop();
+            repeat->deleteLater();
+            SendKey(key, false);
+        });
+        SendKey(key, true);
+    });
+    return {};
+}
+
+QString Script::Destroy(const QString& arguments)
+{
+    if (!Words(arguments).isEmpty())
+        return "destroy: expected no argument";
+    m_steps.emplace_back(DestroyShownPage);
+    return {};
 }
 
 QString Script::Tap(const QString& arguments)

@@ -31,6 +31,8 @@ private:
     QString Open(const QString& arguments);
     QString Key(const QString& arguments);
     QString Tap(const QString& arguments);
+    QString Hold(const QString& arguments);
+    QString Destroy(const QString& arguments);
     QString Text(const QString& arguments);
     QString Wait(const QString& arguments);
     QString Post(const QString& arguments);

@@ -87,14 +87,13 @@ void SubMenu::ClosePage(CBaseDialog* page)
         ShowCurrentPage();
 }
 
-void SubMenu::DestroyCurrentPage()
+CDlgBaseSubPage* SubMenu::TakeCurrentPage()
 {
     if (m_pages.empty())
-        return;
+        return nullptr;
     CDlgBaseSubPage* page = m_pages.back();
     m_pages.pop_back();
-    delete page;
-    ShowCurrentPage();
+    return page;
 }
 
 void SubMenu::CloseAllPages()

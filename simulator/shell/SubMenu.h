@@ -18,8 +18,9 @@ public:
     void Adopt(CDlgBaseSubPage* page);
     void PushPage(CDlgBaseSubPage* page);
     void ClosePage(CBaseDialog* page);
-    // Destroys the page in front without closing it first.
-    void DestroyCurrentPage();
+    // Takes the page in front out without closing it; null when there is none. ShowCurrentPage() then shows the next.
+    CDlgBaseSubPage* TakeCurrentPage();
+    void ShowCurrentPage();
     void CloseAllPages();
     void SelectEntry(int index) { m_pList->SelectByIndex(index); }
 
@@ -45,7 +46,6 @@ private:
     void OnLoadData(CFrameListBase* list, int current, int visibleCount) override;
     void OnItemAction(CFrameListBase* list, CListItem* item, int action) override;
     void OpenSelectedEntry();
-    void ShowCurrentPage();
 
     CFrameList* m_pList;
     std::vector<CDlgBaseSubPage*> m_pages;

@@ -175,8 +175,11 @@ void CDlgBaseSubPage::RunAction(const QString& action)
     emit ProcessPageAction(action);
 }
 
+// A page that has been closed or destroyed takes no action; its code that was waiting may still run to its end.
 bool CDlgBaseSubPage::HandleAction(const QString& action)
 {
+    if (sim::IsTakenAway(this))
+        return true;
     if (OnAction(action))
         return true;
     if (action == "Back") {
@@ -249,6 +252,8 @@ void CDlgBaseSubPage::ProcessSelectedLine()
 
 void CDlgBaseSubPage::UpdateWnd()
 {
+    if (sim::IsTakenAway(this))
+        return;
     emit RefreshSoftkey();
     if (IsTopPage())
         GetMainWndInstance()->DrawTitle(UIManager_GetTopWindow());
@@ -261,6 +266,8 @@ void CDlgBaseSubPage::UpdateSoftkeyBySelectedItemType()
 
 void CDlgBaseSubPage::RebuildSoftkeys()
 {
+    if (sim::IsTakenAway(this))
+        return;
     InitSoftKeyData();
     SetSoftkey(m_vecSoftKey[SOFTKEY_BACK], "Back", "Back", "softkey_back.png");
     SetSoftkey(m_vecSoftKey[SOFTKEY_IME], "IME", "", "softkey_ime.png");
@@ -274,7 +281,8 @@ void CDlgBaseSubPage::RebuildSoftkeys()
 
 bool CDlgBaseSubPage::eventFilter(QObject* /*target*/, QEvent* event)
 {
-    return event && event->type() == QEvent::KeyPress && HandleKey(static_cast<QKeyEvent*>(event)->key());
+    return event && event->type() == QEvent::KeyPress && !sim::IsTakenAway(this) &&
+           HandleKey(static_cast<QKeyEvent*>(event)->key());
 }
 
 bool CDlgBaseSubPage::HandleKey(int key)
@@ -356,7 +364,7 @@ void CDlgBaseSubPage::MoveTo(int place)
 
 void CDlgBaseSubPage::OnFocusChanged(bool focused)
 {
-    if (!focused || !isVisible())
+    if (!focused || !isVisible() || sim::IsTakenAway(this))
         return;
     QWidget* last = focusWidget();
     CListItem* row = m_pFrameList->GetSelectItem();

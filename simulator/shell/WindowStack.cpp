@@ -8,9 +8,33 @@
 #include "simulator/shell/PageHooks.h"
 #include "simulator/shell/SubMenu.h"
 
+#include <QPointer>
+#include <QThread>
+
 namespace {
 
 std::vector<CBaseDialog*> g_windows;
+// Closed or destroyed, and not yet deleted.
+std::vector<QPointer<QObject>> g_takenAway;
+
+void TakeAway(CBaseDialog* window)
+{
+    g_takenAway.erase(std::remove(g_takenAway.begin(), g_takenAway.end(), nullptr), g_takenAway.end());
+    g_takenAway.emplace_back(window);
+}
+
+// While a nested event loop runs, the window's own code may be waiting in one of its boxes: it comes back to a window
+// that is off the screen, whose boxes have ended, and that is deleted once that code has returned.
+void Destroy(CBaseDialog* window)
+{
+    if (QThread::currentThread()->loopLevel() <= 1) {
+        delete window;
+        return;
+    }
+    TakeAway(window);
+    window->hide();
+    sim::DeleteWhenIdle(window);
+}
 
 // Every open window and page, the one in front first.
 std::vector<CBaseDialog*> FrontToBack()
@@ -66,19 +90,32 @@ void sim::ShowWindow(CBaseDialog* window)
 
 void sim::Retire(CBaseDialog* window)
 {
+    TakeAway(window);
     Cover(window);
     window->Uninit();
     DeleteWhenIdle(window);
+}
+
+bool sim::IsTakenAway(const QObject* object)
+{
+    for (; object; object = object->parent()) {
+        if (std::find(g_takenAway.begin(), g_takenAway.end(), object) != g_takenAway.end())
+            return true;
+    }
+    return false;
 }
 
 void sim::DestroyShownPage()
 {
     CBaseDialog* top = UIManager_GetTopWindow();
     if (auto* menu = dynamic_cast<SubMenu*>(top)) {
-        menu->DestroyCurrentPage();
+        if (CBaseDialog* page = menu->TakeCurrentPage()) {
+            Destroy(page);
+            menu->ShowCurrentPage();
+        }
     } else if (top && top != g_windows.front()) {
         g_windows.pop_back();
-        delete top;
+        Destroy(top);
         GetMainWndInstance()->WndType(g_windows.back()->GetWindowType());
         UIManager_UpdateWnd(g_windows.back());
     }

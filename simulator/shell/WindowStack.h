@@ -6,6 +6,7 @@
 #include <vector>
 
 class CDlgBaseSubPage;
+class QObject;
 
 namespace sim {
 
@@ -20,8 +21,12 @@ void ShowWindow(CBaseDialog* window);
 // The last steps for a window or page that has been taken off the stack or out of its menu.
 void Retire(CBaseDialog* window);
 // What another shell may do at any time, for a return to idle or a factory reset: take the page in front out of its
-// menu, or the window in front off the stack, and destroy it at once, shown, focused and under its boxes as it is.
-// Not while its own code runs, which no shell can survive.
+// menu, or the window in front off the stack, and destroy it, shown and focused as it is. It is deleted at once unless
+// code waits in a box, which may be the page's own: then it leaves the screen at once, its boxes end, and it is
+// deleted once that code has returned. Not while its own code runs otherwise, which no shell can survive.
 void DestroyShownPage();
+// Whether the object is, or is inside, a window or page that has been closed or destroyed and waits only to be
+// deleted. The shell starts nothing of its code any more.
+bool IsTakenAway(const QObject* object);
 
 } // namespace sim

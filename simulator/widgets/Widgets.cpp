@@ -2,6 +2,7 @@
 
 #include "UICommon/UIKernel/LanguageHelper.h"
 #include "platform/FrameList.h"
+#include "simulator/shell/WindowStack.h"
 #include "simulator/widgets/Look.h"
 
 #include <QMouseEvent>
@@ -172,6 +173,7 @@ void QDataTimer::singleShot(int ms, QObject* receiver, const char* slot, const Q
 {
     const QByteArray signature(slot + 1);
     QTimer::singleShot(ms, receiver, [receiver, method = signature.left(signature.indexOf('(')), data] {
-        QMetaObject::invokeMethod(receiver, method.constData(), Q_ARG(QVariant, data));
+        if (!sim::IsTakenAway(receiver))
+            QMetaObject::invokeMethod(receiver, method.constData(), Q_ARG(QVariant, data));
     });
 }

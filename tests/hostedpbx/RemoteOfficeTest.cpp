@@ -155,10 +155,9 @@ TEST_F(RemoteOffice, ALateAnswerEndsOnlyItsOwnBox)
     test::Do(
         [&] { confirmed = MsgBox_PopupMessageBox("Reboot the phone?", POPUPBOX_CONFIRM, NO_TIMEOUT) == POPUPBOX_OK; });
     Answer();
-    EXPECT_EQ(Popup(), "Reboot the phone?");
-    EXPECT_EQ(MsgBox_GetPopupBoxCount(), 1);
-    EXPECT_FALSE(confirmed);
-    Keys("Cancel");
+    // The question opened over the page belongs to it, and goes when the saved page closes; nothing confirmed it.
+    EXPECT_EQ(Page(), "");
+    EXPECT_EQ(MsgBox_GetPopupBoxCount(), 0);
     EXPECT_FALSE(confirmed);
     EXPECT_EQ(Server(0, "RemoteOffice.Active"), "1");
 }

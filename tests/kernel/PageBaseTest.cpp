@@ -66,9 +66,10 @@ protected:
 TEST_F(PageBase, APageClosedUnderItsOwnWaitBoxLivesUntilItsCallReturns)
 {
     bool survived = false;
+    POPUPBOX_RESULT again = POPUPBOX_OK;
     page->save = [&] {
         MsgBox_PopupMessageBox("wait", POPUPBOX_WAIT, NO_TIMEOUT);
-        MsgBox_PopupMessageBox("again", POPUPBOX_WAIT, NO_TIMEOUT);
+        again = MsgBox_PopupMessageBox("again", POPUPBOX_WAIT, NO_TIMEOUT);
         survived = page != nullptr;
         page->BtnBackClick();
         return true;
@@ -77,8 +78,9 @@ TEST_F(PageBase, APageClosedUnderItsOwnWaitBoxLivesUntilItsCallReturns)
     Keys("F4");
     test::Do([] { QMetaObject::invokeMethod(GetMainWndInstance(), "CheckStateTimer"); });
     test::Wait(10);
-    EXPECT_EQ(Popup(), "again");
-    Keys("Cancel");
+    // What the closed page's code opens on its way back goes with the page, and never stands over the idle screen.
+    EXPECT_EQ(Popup(), "");
+    EXPECT_EQ(again, POPUPBOX_CANCEL);
     EXPECT_TRUE(survived);
     EXPECT_TRUE(test::WaitUntil([this] { return page == nullptr; }));
     EXPECT_TRUE(UIManager_IsInIdle());

@@ -27,7 +27,13 @@ expect 0 'Keys:' '' --help
 expect 0 '' "shot $work/shot.png" --script -
 [ -s "$work/shot.png" ] || failed=1
 
-for bad in 'fly' 'key Sideways' 'key' 'tap 800 0' 'tap 1' 'wait soon' 'post 1 2' 'open CDlgNothing' 'text x' "shot $work/no/x"; do
+# A held key repeats, and the question it opened stays until a new press; the shell destroys a page under its own box.
+expect 0 '"popup":"Delete all locations?"' 'open OpenSubPage(anywhere)\nwait 1500\nhold F4 1500\ndump' --script -
+expect 0 '"label":"2.Play Tone","value":"On","selected":true' 'open CDlgCallWaiting\nhold Down 300\ndump' --script -
+expect 0 '"page":null' 'open CDlgAuthority\nkey Right Down 9 F4\ndestroy\nwait 3500\ndump' --script -
+expect 0 '"popup":null' 'open CDlgAuthority\nkey Right Down 9 F4\ndestroy\nwait 3500\ndump' --script -
+
+for bad in 'fly' 'key Sideways' 'key' 'tap 800 0' 'tap 1' 'wait soon' 'post 1 2' 'open CDlgNothing' 'hold F4' 'hold Sideways 10' 'hold F4 soon' 'destroy now' 'text x' "shot $work/no/x"; do
     expect 2 'line 2:' "dump\n$bad\ndump\n" --script -
 done
 
