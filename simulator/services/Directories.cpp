@@ -2,6 +2,7 @@
 #include "UICommon/UIKernel/LanguageHelper.h"
 #include "platform/Dsskey.h"
 #include "platform/Menu.h"
+#include "simulator/services/SettingsStore.h"
 #include "simulator/widgets/ComboBox.h"
 
 #include <map>
@@ -13,6 +14,7 @@ const std::map<int, ContactRemoteItemData> REMOTE_ENTRIES = {{101, {REMOTE_ENTRY
                                                              {102, {REMOTE_ENTRY_GROUP, "Warehouse"}}};
 const std::map<int, std::string> HOSTED_MENUS = {{201, "Enterprise"}, {202, "Personal"}};
 constexpr int HOSTED_CUSTOM_GROUP = 203;
+constexpr char REMOTE_GROUP_COUNT[] = "Sim.RemoteDirectoryGroups"; // the first so many of the entries above
 constexpr DirectoryPick CONTACTS[] = {{"Ada Moreno", "2041"}, {"Jörg Weiß", "2057"}, {"Help Desk", "4357"}};
 
 CMenuCallback* g_picker = nullptr;
@@ -41,7 +43,10 @@ bool Directory_GetGroupNameByID(std::string& name, int id)
 
 void RemoteDir_GetContactListByGroupId(ContactListData* list, int /*groupId*/)
 {
-    AppendIds(list->ids, REMOTE_ENTRIES);
+    const int count = sim::Store().GetInt(REMOTE_GROUP_COUNT);
+    for (auto entry = REMOTE_ENTRIES.begin();
+         entry != REMOTE_ENTRIES.end() && static_cast<int>(list->ids.size()) < count; ++entry)
+        list->ids.push_back(entry->first);
 }
 
 const ContactRemoteItemData* RemoteDir_GetDetailById(int id)

@@ -245,3 +245,41 @@ TEST_F(SearchTable, RowsFindAContactPictureByPathOrUnderTmp)
         EXPECT_EQ(log.Contains("ContactPic path is error"), !found) << path;
     }
 }
+
+// A page move may select the first or the last row of the page that it shows; a new key starts with no row selected,
+// whichever move came before it.
+TEST_F(SearchTable, ANewKeyStartsWithoutTheRowThatAPageMoveSelected)
+{
+    const struct
+    {
+        const char* move;
+        std::function<void(CSearchTable&)> make;
+        const char* selected;
+    } moves[] = {
+        {"to the last row", [](CSearchTable& t) { t.SelectLastItem(); }, "2007"},
+        {"back to the first row",
+         [](CSearchTable& t) {
+             t.SelectLastItem();
+             AwaitAnswers();
+             t.SelectFirstItem();
+         },
+         "2001"},
+        {"down, to the first row", [](CSearchTable& t) { t.SetPageDown(SEARCH_SELECT_FIRST); }, "2007"},
+        {"up, to the last row", [](CSearchTable& t) { t.SetPageUp(SEARCH_SELECT_LAST); }, "2007"},
+    };
+    for (const auto& move : moves) {
+        SCOPED_TRACE(move.move);
+        table->ClearData();
+        Search("200");
+        move.make(*table);
+        AwaitAnswers();
+        ASSERT_EQ(Current(), move.selected);
+
+        table->Search("ben");
+        ASSERT_TRUE(test::WaitUntil([&] {
+            sim::FinishRequests();
+            return Numbers() == "2002";
+        }));
+        EXPECT_EQ(Current(), "");
+    }
+}
