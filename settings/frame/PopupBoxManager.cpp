@@ -205,7 +205,10 @@ POPUPBOX_RESULT CPopupBoxManager::Run(CDlgBasePopupBox* box)
 {
     m_vecBoxes.push_back(box);
     // For a box that ends itself.
-    connect(box, &QDialog::finished, this, [this, box] { Drop(box); });
+    connect(box, &QDialog::finished, this, [this, box] {
+        if (Drop(box) && m_vecBoxes.empty())
+            RedrawTopWindow();
+    });
     const auto result = static_cast<POPUPBOX_RESULT>(box->Popup());
     box->Release();
     return result;
@@ -220,11 +223,14 @@ bool CPopupBoxManager::Drop(CDlgBasePopupBox* box)
     return true;
 }
 
+// However the last box goes, the window beneath gets its focus and softkeys back: no shell does it for the phone.
 bool CPopupBoxManager::Close(CDlgBasePopupBox* box, POPUPBOX_RESULT result)
 {
     if (!Drop(box))
         return false;
     box->done(result);
+    if (m_vecBoxes.empty())
+        RedrawTopWindow();
     return true;
 }
 
@@ -254,9 +260,8 @@ void CPopupBoxManager::ProcessPopupBoxSingal(POPUPBOX_SIGNAL signal)
     app_log(LOG_MAIN_WND, LEVEL_TRACE, "ProcessPopupBoxSingal type is %d.\n", signal);
     auto* box = qobject_cast<CDlgBasePopupBox*>(sender());
     const std::optional<POPUPBOX_RESULT> result = ResultOf(signal);
-    if (result && (box == GetTopPopupBox() || signal == POPUPBOX_SIGNAL_CLOSE))
-        Close(box, *result);
-    if (m_vecBoxes.empty())
+    const bool closed = result && (box == GetTopPopupBox() || signal == POPUPBOX_SIGNAL_CLOSE) && Close(box, *result);
+    if (!closed && m_vecBoxes.empty())
         RedrawTopWindow();
 }
 
