@@ -62,7 +62,7 @@ struct Range
 
 constexpr Range RANGES[] = {
     {"Sim.ExpansionModules", 0, MODULE_COUNT},
-    {"Sim.RemoteDirectoryGroups", 0, 2},
+    {"Sim.RemoteDirectoryEntries", 0, 4},
 };
 
 struct Family

@@ -269,14 +269,16 @@ TEST_F(Dsskey, TheListsOfferEachEntryInTheStatesThatOfferIt)
     }
 }
 
-// The group list of an XML Group key for each number of groups in the remote directory.
+// The group list of an XML Group key for each number of entries in the remote directory: two groups, a contact and a
+// group without a name, which the list leaves out.
 TEST_F(Dsskey, TheXmlGroupListOffersAllGroupsOnlyWhenThereAreAny)
 {
+    const QStringList both = {"All XML Group", "Head Office", "Warehouse"};
     const std::pair<int, QStringList> cases[] = {
-        {0, {"N/A"}}, {1, {"All XML Group", "Head Office"}}, {2, {"All XML Group", "Head Office", "Warehouse"}}};
+        {0, {"N/A"}}, {1, {"All XML Group", "Head Office"}}, {2, both}, {3, both}, {4, both}};
     for (const auto& [count, groups] : cases) {
         SCOPED_TRACE(count);
-        test::Set("Sim.RemoteDirectoryGroups", count);
+        test::Set("Sim.RemoteDirectoryEntries", count);
         OpenKey(20);
         Choose(0, "Key Event");
         Choose(1, "XML Group");
