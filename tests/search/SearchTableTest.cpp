@@ -246,8 +246,8 @@ TEST_F(SearchTable, RowsFindAContactPictureByPathOrUnderTmp)
     }
 }
 
-// A page move may select the first or the last row of the page that it shows; a new key starts with no row selected,
-// whichever move came before it.
+// A page move may select the first or the last row of the page that it shows; a new key, or the table cleared for one,
+// starts with no row selected, whichever move came before.
 TEST_F(SearchTable, ANewKeyStartsWithoutTheRowThatAPageMoveSelected)
 {
     const struct
@@ -267,19 +267,29 @@ TEST_F(SearchTable, ANewKeyStartsWithoutTheRowThatAPageMoveSelected)
         {"down, to the first row", [](CSearchTable& t) { t.SetPageDown(SEARCH_SELECT_FIRST); }, "2007"},
         {"up, to the last row", [](CSearchTable& t) { t.SetPageUp(SEARCH_SELECT_LAST); }, "2007"},
     };
-    for (const auto& move : moves) {
-        SCOPED_TRACE(move.move);
-        table->ClearData();
-        Search("200");
-        move.make(*table);
-        AwaitAnswers();
-        ASSERT_EQ(Current(), move.selected);
+    const std::pair<const char*, std::function<void(CSearchTable&)>> starts[] = {
+        {"a new key", [](CSearchTable& t) { t.Search("ben"); }},
+        {"cleared, then searched at once",
+         [](CSearchTable& t) {
+             t.ClearData();
+             t.Search("ben", 0, false);
+         }},
+    };
+    for (const auto& [start, search] : starts) {
+        for (const auto& move : moves) {
+            SCOPED_TRACE(std::string(start) + " after a move " + move.move);
+            table->ClearData();
+            Search("200");
+            move.make(*table);
+            AwaitAnswers();
+            ASSERT_EQ(Current(), move.selected);
 
-        table->Search("ben");
-        ASSERT_TRUE(test::WaitUntil([&] {
-            sim::FinishRequests();
-            return Numbers() == "2002";
-        }));
-        EXPECT_EQ(Current(), "");
+            search(*table);
+            ASSERT_TRUE(test::WaitUntil([&] {
+                sim::FinishRequests();
+                return Numbers() == "2002";
+            }));
+            EXPECT_EQ(Current(), "");
+        }
     }
 }
