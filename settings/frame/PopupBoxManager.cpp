@@ -301,7 +301,10 @@ POPUPBOX_RESULT CPopupBoxManager::Run(CDlgBasePopupBox* box)
     const QPointer<QWidget> page = resuming ? resuming.data() : PageInFront();
     m_vecBoxes.push_back(box);
     // For a box that ends itself.
-    connect(box, &QDialog::finished, this, [this, box] { Drop(box); });
+    connect(box, &QDialog::finished, this, [this, box] {
+        if (Drop(box) && m_vecBoxes.empty())
+            RedrawTopWindow();
+    });
     const PageTie tie(page, box);
     if (resuming && !IsShown(resuming))
         Close(box, POPUPBOX_CANCEL);
@@ -328,11 +331,14 @@ bool CPopupBoxManager::Drop(CDlgBasePopupBox* box)
     return true;
 }
 
+// However the last box goes, the window beneath gets its focus and softkeys back: no shell does it for the phone.
 bool CPopupBoxManager::Close(CDlgBasePopupBox* box, POPUPBOX_RESULT result)
 {
     if (!Drop(box))
         return false;
     box->done(result);
+    if (m_vecBoxes.empty())
+        RedrawTopWindow();
     return true;
 }
 
@@ -362,9 +368,8 @@ void CPopupBoxManager::ProcessPopupBoxSingal(POPUPBOX_SIGNAL signal)
     app_log(LOG_MAIN_WND, LEVEL_TRACE, "ProcessPopupBoxSingal type is %d.\n", signal);
     auto* box = qobject_cast<CDlgBasePopupBox*>(sender());
     const std::optional<POPUPBOX_RESULT> result = ResultOf(signal);
-    if (result && (box == GetTopPopupBox() || signal == POPUPBOX_SIGNAL_CLOSE))
-        Close(box, *result);
-    if (m_vecBoxes.empty())
+    const bool closed = result && (box == GetTopPopupBox() || signal == POPUPBOX_SIGNAL_CLOSE) && Close(box, *result);
+    if (!closed && m_vecBoxes.empty())
         RedrawTopWindow();
 }
 

@@ -2,6 +2,7 @@
 #include "UICommon/UIKernel/LanguageHelper.h"
 #include "platform/Dsskey.h"
 #include "platform/Menu.h"
+#include "simulator/services/SettingsStore.h"
 #include "simulator/widgets/ComboBox.h"
 
 #include <map>
@@ -9,10 +10,15 @@
 namespace {
 
 const std::map<int, std::string> LOCAL_GROUPS = {{1, "All Contacts"}, {2, "Family"}, {3, "Suppliers"}};
+constexpr int REMOTE_ENTRY_CONTACT = 0;
+// The remote directory's top level: two groups, a contact, and a group that has no name.
 const std::map<int, ContactRemoteItemData> REMOTE_ENTRIES = {{101, {REMOTE_ENTRY_GROUP, "Head Office"}},
-                                                             {102, {REMOTE_ENTRY_GROUP, "Warehouse"}}};
+                                                             {102, {REMOTE_ENTRY_GROUP, "Warehouse"}},
+                                                             {103, {REMOTE_ENTRY_CONTACT, "Reception"}},
+                                                             {104, {REMOTE_ENTRY_GROUP, ""}}};
 const std::map<int, std::string> HOSTED_MENUS = {{201, "Enterprise"}, {202, "Personal"}};
 constexpr int HOSTED_CUSTOM_GROUP = 203;
+constexpr char REMOTE_ENTRY_COUNT[] = "Sim.RemoteDirectoryEntries"; // the first so many of the entries above
 constexpr DirectoryPick CONTACTS[] = {{"Ada Moreno", "2041"}, {"Jörg Weiß", "2057"}, {"Help Desk", "4357"}};
 
 CMenuCallback* g_picker = nullptr;
@@ -41,7 +47,10 @@ bool Directory_GetGroupNameByID(std::string& name, int id)
 
 void RemoteDir_GetContactListByGroupId(ContactListData* list, int /*groupId*/)
 {
-    AppendIds(list->ids, REMOTE_ENTRIES);
+    const int count = sim::Store().GetInt(REMOTE_ENTRY_COUNT);
+    for (auto entry = REMOTE_ENTRIES.begin();
+         entry != REMOTE_ENTRIES.end() && static_cast<int>(list->ids.size()) < count; ++entry)
+        list->ids.push_back(entry->first);
 }
 
 const ContactRemoteItemData* RemoteDir_GetDetailById(int id)

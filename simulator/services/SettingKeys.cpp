@@ -62,6 +62,7 @@ struct Range
 
 constexpr Range RANGES[] = {
     {"Sim.ExpansionModules", 0, MODULE_COUNT},
+    {"Sim.RemoteDirectoryEntries", 0, 4},
 };
 
 struct Family

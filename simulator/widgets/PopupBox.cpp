@@ -2,11 +2,11 @@
 
 #include "UICommon/UIKernel/LanguageHelper.h"
 #include "platform/Keypad.h"
-#include "simulator/shell/Focus.h"
 #include "simulator/shell/Idle.h"
 #include "simulator/widgets/Look.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QPainter>
@@ -133,15 +133,19 @@ CDlgBasePopupBox* CDlgBasePopupBox::TopOpenBox() const
     return top == boxes.rend() ? nullptr : *top;
 }
 
+// The box below takes the keypad back. The last box leaves the keypad to nobody: giving the window beneath its focus
+// back is the work of the phone's box manager, which may not count on a shell to do it.
 void CDlgBasePopupBox::Withdraw()
 {
-    hide();
     if (CDlgBasePopupBox* next = TopOpenBox()) {
+        hide();
         next->show();
         next->setFocus();
     } else {
+        if (QWidget* focus = QApplication::focusWidget(); focus == this || isAncestorOf(focus))
+            focus->clearFocus();
+        hide();
         parentWidget()->hide();
-        sim::RestoreFocus();
     }
 }
 

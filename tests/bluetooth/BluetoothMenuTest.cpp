@@ -534,3 +534,100 @@ TEST_F(BluetoothMenu, OnlyAConnectedDeviceIsShownAsConnected)
         Keys("Home");
     }
 }
+
+// A note stays on the row of a connected device and leaves every other row after two seconds, in every state that a
+// paired device can be in, and on a found one.
+TEST_F(BluetoothMenu, ANoteStaysOnlyOnAConnectedDevice)
+{
+    const std::pair<const char*, int> cases[] = {{"Car Kit", BT_DEVICE_PAIRED},
+                                                 {"Car Kit", BT_DEVICE_CONNECTING},
+                                                 {"Car Kit", BT_DEVICE_DISCONNECTING},
+                                                 {"Car Kit", BT_DEVICE_CONNECTED},
+                                                 {"Meeting Speaker", BT_DEVICE_FOUND}};
+    for (const auto& [name, state] : cases) {
+        SCOPED_TRACE(state);
+        test::ResetServices();
+        test::Set("Bluetooth.Device.2.State", state == BT_DEVICE_FOUND ? BT_DEVICE_PAIRED : state);
+        Open("CDlgBluetoothMenu");
+        if (state == BT_DEVICE_FOUND) {
+            Keys("F2");
+            Settle();
+        }
+        test::Set(sim::REPLY_DELAY, 60000);
+        Select(name);
+        Keys("OK");
+        const QString note = state == BT_DEVICE_CONNECTED ? "Disconnecting.." : "Connecting..";
+        const auto row = [name = QString(name)] {
+            const QStringList devices = Devices();
+            const auto found = std::find_if(devices.begin(), devices.end(),
+                                            [&](const QString& device) { return device.startsWith(name + '='); });
+            return found == devices.end() ? QString() : *found;
+        };
+        EXPECT_EQ(row(), name + ('=' + note));
+        test::Wait(2500);
+        EXPECT_EQ(row(), name + ('=' + (state == BT_DEVICE_CONNECTED ? note : QString())));
+        Keys("Home");
+    }
+}
+
+// The softkeys follow the list: Delete All only over a list with a device in it, Scan while Bluetooth is on.
+TEST_F(BluetoothMenu, DeleteAllIsOfferedOnlyOverDevices)
+{
+    const QStringList withDevices = {"Delete All", "Scan", "", ""};
+    const QStringList without = {"Scan", "", "", ""}; // A blank softkey takes no place.
+    const auto press = [](const QString& softkey) {
+        const int index = static_cast<int>(Screen().softkeys.indexOf(softkey));
+        ASSERT_GE(index, 0) << softkey.toStdString();
+        Keys(QString("F%1").arg(index + 1));
+    };
+    const struct
+    {
+        const char* change;
+        std::function<void()> make;
+        QStringList softkeys;
+    } steps[] = {
+        {"opened with two paired devices", [] { Open("CDlgBluetoothMenu"); }, withDevices},
+        {"one deleted",
+         [] {
+             Select("Car Kit");
+             ChooseMore(DELETE);
+             Keys("F4");
+         },
+         withDevices},
+        {"the last one deleted",
+         [] {
+             Select("Office Headset");
+             ChooseMore(DELETE);
+             Keys("F4");
+         },
+         without},
+        {"devices found",
+         [&] {
+             press("Scan");
+             Settle();
+         },
+         withDevices},
+        {"all deleted",
+         [&] {
+             press("Delete All");
+             Keys("F4");
+         },
+         without},
+        {"devices found again",
+         [&] {
+             press("Scan");
+             Settle();
+         },
+         withDevices},
+        {"Bluetooth switched off",
+         [] {
+             Select("Bluetooth");
+             Keys("Right");
+         },
+         {"", "", "", ""}},
+    };
+    for (const auto& step : steps) {
+        step.make();
+        EXPECT_EQ(Screen().softkeys, step.softkeys) << step.change << ": " << Rows().join(", ").toStdString();
+    }
+}

@@ -29,6 +29,19 @@ protected:
         ASSERT_EQ(Screen().rows[row].value, entry);
     }
 
+    // The entries of the list in that row, read by stepping through it once, from the entry given.
+    static QStringList Entries(int row, const QString& first)
+    {
+        Select(Screen().rows[row].label);
+        QStringList entries;
+        for (int step = 0; step < 40 && !entries.contains(Screen().rows[row].value); ++step) {
+            entries << Screen().rows[row].value;
+            Keys("Right");
+        }
+        const int start = std::max(0, static_cast<int>(entries.indexOf(first)));
+        return entries.mid(start) + entries.mid(0, start);
+    }
+
     static int ButtonsShowing(const QString& caption)
     {
         const auto buttons = GetMainWndInstance()->findChildren<qDsskeyButton*>();
@@ -195,4 +208,82 @@ TEST_F(Paging, FailuresAreReportedAndAnUnreadListDeletesNothing)
     Keys("OK F2");
     EXPECT_EQ(Popup(), "");
     EXPECT_EQ(Screen().softkeys, QStringList({"Edit", "Delete", "Delete All", ""}));
+}
+
+// Each entry of the Type and Key Event lists in each state of the hosted PBX and UC, in the lists' order.
+TEST_F(Dsskey, TheListsOfferEachEntryInTheStatesThatOfferIt)
+{
+    enum Offer { ALWAYS, PBX, UC };
+    // As the English texts show them.
+    const std::pair<const char*, Offer> types[] = {
+        {"N/A", ALWAYS},      {"Speed Dial", ALWAYS}, {"BLF", ALWAYS},   {"Line", ALWAYS},   {"Key Event", ALWAYS},
+        {"Intercom", ALWAYS}, {"BLF List", PBX},      {"Retrieve", PBX}, {"URL", ALWAYS},    {"URL Record", ALWAYS},
+        {"ACD", ALWAYS},      {"Meet-me", PBX},       {"Hoteling", PBX}, {"ACD Trace", PBX}, {"Disp Code", PBX},
+        {"Emergency", PBX},   {"UC Favorite", UC}};
+    const std::pair<const char*, Offer> events[] = {{"BroadSoft Group", PBX},
+                                                    {"Buddies", UC},
+                                                    {"My Status", UC},
+                                                    {"Call Park", ALWAYS},
+                                                    {"Call Return", ALWAYS},
+                                                    {"Conference", ALWAYS},
+                                                    {"DND", ALWAYS},
+                                                    {"DTMF", ALWAYS},
+                                                    {"Directories", ALWAYS},
+                                                    {"Forward", ALWAYS},
+                                                    {"Group Listening", ALWAYS},
+                                                    {"Group Pick Up", ALWAYS},
+                                                    {"Hold", ALWAYS},
+                                                    {"LDAP", ALWAYS},
+                                                    {"Local Group", ALWAYS},
+                                                    {"Network Favorite", UC},
+                                                    {"Paging", ALWAYS},
+                                                    {"Pick Up", ALWAYS},
+                                                    {"Prefix", ALWAYS},
+                                                    {"Private Hold", PBX},
+                                                    {"Record", ALWAYS},
+                                                    {"Transfer", ALWAYS},
+                                                    {"Voice Mail", ALWAYS},
+                                                    {"XML Browser", ALWAYS},
+                                                    {"XML Group", ALWAYS},
+                                                    {"Zero-SP-Touch", ALWAYS},
+                                                    {"Hot Desking", ALWAYS}};
+    for (const bool pbx : {false, true}) {
+        for (const bool uc : {false, true}) {
+            SCOPED_TRACE(std::string(pbx ? "hosted PBX" : "no hosted PBX") + (uc ? ", UC" : ", no UC"));
+            const auto offered = [&](const auto& table) {
+                QStringList entries;
+                for (const auto& [text, offer] : table) {
+                    if (offer == ALWAYS || (offer == PBX && pbx) || (offer == UC && uc))
+                        entries << text;
+                }
+                return entries;
+            };
+            test::Set("BSFTActive", pbx);
+            test::Set("EnableUC", uc);
+            OpenKey(6);
+            EXPECT_EQ(Entries(0, "N/A"), offered(types));
+            Choose(0, "Key Event");
+            EXPECT_EQ(Entries(1, offered(events).first()), offered(events));
+            Keys("Home");
+        }
+    }
+}
+
+// The group list of an XML Group key for each number of entries in the remote directory: two groups, a contact and a
+// group without a name, which the list leaves out.
+TEST_F(Dsskey, TheXmlGroupListOffersAllGroupsOnlyWhenThereAreAny)
+{
+    const QStringList both = {"All XML Group", "Head Office", "Warehouse"};
+    const std::pair<int, QStringList> cases[] = {
+        {0, {"N/A"}}, {1, {"All XML Group", "Head Office"}}, {2, both}, {3, both}, {4, both}};
+    for (const auto& [count, groups] : cases) {
+        SCOPED_TRACE(count);
+        test::Set("Sim.RemoteDirectoryEntries", count);
+        OpenKey(20);
+        Choose(0, "Key Event");
+        Choose(1, "XML Group");
+        EXPECT_EQ(Rows()[2], "3.XML Group=" + groups.first());
+        EXPECT_EQ(Entries(2, groups.first()), groups);
+        Keys("Home");
+    }
 }

@@ -1,4 +1,5 @@
 #include "settings/frame/MainWnd.h"
+#include "settings/frame/PopupBoxManager.h"
 #include "settings/pages/common/OwnedBox.h"
 #include "tests/popups/BoxTest.h"
 
@@ -109,6 +110,53 @@ TEST_F(MessageBoxTest, OnlyTheTopBoxShowsAndTheLastOneGivesBackMaskAndFocus)
     EXPECT_EQ(QApplication::focusWidget(), field);
     EXPECT_EQ(Screen().softkeys[2], "Delete");
     EXPECT_TRUE(test::WaitUntil([&] { return lower.isNull(); }));
+}
+
+// However the boxes over a page end, and in whichever order, the field beneath has the keypad and its softkeys again as
+// soon as the last one has gone, before any key is pressed.
+TEST_F(MessageBoxTest, TheLastBoxToGoGivesTheFieldBeneathItsFocusAndSoftkeys)
+{
+    constexpr int SHORT_MS = 100;
+    constexpr int LATER_MS = 300;
+    const struct
+    {
+        const char* order;
+        int lowerMs; // how long each box stays by itself; NO_TIMEOUT: until it is removed
+        int upperMs;
+        std::function<void(CDlgBasePopupBox* lower)> end;
+    } orders[] = {
+        {"each times out, the upper first", LATER_MS, SHORT_MS, [](CDlgBasePopupBox*) {}},
+        {"each times out, the lower first", SHORT_MS, LATER_MS, [](CDlgBasePopupBox*) {}},
+        {"each removed from the top", NO_TIMEOUT, NO_TIMEOUT,
+         [](CDlgBasePopupBox*) {
+             RemoveTop(POPUPBOX_CANCEL);
+             RemoveTop(POPUPBOX_CANCEL);
+         }},
+        {"the lower removed first", NO_TIMEOUT, NO_TIMEOUT,
+         [](CDlgBasePopupBox* lower) {
+             test::Do([lower] { GetPopupBoxManagerInstance()->RemovePopupBox(POPUPBOX_CANCEL, lower); });
+             RemoveTop(POPUPBOX_CANCEL);
+         }},
+        {"all removed at once", NO_TIMEOUT, NO_TIMEOUT,
+         [](CDlgBasePopupBox*) { test::Do([] { MsgBox_RemoveAllPopupBox(POPUPBOX_CANCEL); }); }},
+    };
+    for (const auto& order : orders) {
+        SCOPED_TRACE(order.order);
+        Open("CDlgCallWaiting");
+        Select("On Code");
+        const QWidget* field = QApplication::focusWidget();
+        ASSERT_TRUE(qobject_cast<const QLineEdit*>(field));
+
+        StartMessage("Lower", POPUPBOX_NOTE, order.lowerMs);
+        CDlgBasePopupBox* lower = MsgBox_GetTopPopupBox();
+        StartMessage("Upper", POPUPBOX_NOTE, order.upperMs);
+        order.end(lower);
+        ASSERT_TRUE(test::WaitUntil([] { return MsgBox_GetPopupBoxCount() == 0; }));
+        test::Wait(10);
+        EXPECT_EQ(QApplication::focusWidget(), field);
+        EXPECT_EQ(Screen().softkeys, QStringList({"Back", "123", "Delete", "Save"}));
+        Keys("Home");
+    }
 }
 
 TEST_F(MessageBoxTest, RemoveAllEndsEveryWaitingCall)

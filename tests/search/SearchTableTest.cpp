@@ -245,3 +245,51 @@ TEST_F(SearchTable, RowsFindAContactPictureByPathOrUnderTmp)
         EXPECT_EQ(log.Contains("ContactPic path is error"), !found) << path;
     }
 }
+
+// A page move may select the first or the last row of the page that it shows; a new key, or the table cleared for one,
+// starts with no row selected, whichever move came before.
+TEST_F(SearchTable, ANewKeyStartsWithoutTheRowThatAPageMoveSelected)
+{
+    const struct
+    {
+        const char* move;
+        std::function<void(CSearchTable&)> make;
+        const char* selected;
+    } moves[] = {
+        {"to the last row", [](CSearchTable& t) { t.SelectLastItem(); }, "2007"},
+        {"back to the first row",
+         [](CSearchTable& t) {
+             t.SelectLastItem();
+             AwaitAnswers();
+             t.SelectFirstItem();
+         },
+         "2001"},
+        {"down, to the first row", [](CSearchTable& t) { t.SetPageDown(SEARCH_SELECT_FIRST); }, "2007"},
+        {"up, to the last row", [](CSearchTable& t) { t.SetPageUp(SEARCH_SELECT_LAST); }, "2007"},
+    };
+    const std::pair<const char*, std::function<void(CSearchTable&)>> starts[] = {
+        {"a new key", [](CSearchTable& t) { t.Search("ben"); }},
+        {"cleared, then searched at once",
+         [](CSearchTable& t) {
+             t.ClearData();
+             t.Search("ben", 0, false);
+         }},
+    };
+    for (const auto& [start, search] : starts) {
+        for (const auto& move : moves) {
+            SCOPED_TRACE(std::string(start) + " after a move " + move.move);
+            table->ClearData();
+            Search("200");
+            move.make(*table);
+            AwaitAnswers();
+            ASSERT_EQ(Current(), move.selected);
+
+            search(*table);
+            ASSERT_TRUE(test::WaitUntil([&] {
+                sim::FinishRequests();
+                return Numbers() == "2002";
+            }));
+            EXPECT_EQ(Current(), "");
+        }
+    }
+}
