@@ -63,8 +63,14 @@ POPUPBOX_RESULT XsiWaitBox::Show(const QString& text, POPUPBOX_TYPE type, int ti
 {
     if (m_pPage && !m_pPage->isVisible())
         return whenPageGoes;
-    const WhenHidden watch(m_pPage, [this, whenPageGoes] { m_box.Close(whenPageGoes); });
-    return m_box.Show(text, type, timeMs);
+    // The box manager may have ended the box for its page already, with a result of its own.
+    bool pageWent = false;
+    const WhenHidden watch(m_pPage, [this, whenPageGoes, &pageWent] {
+        pageWent = true;
+        m_box.Close(whenPageGoes);
+    });
+    const POPUPBOX_RESULT result = m_box.Show(text, type, timeMs);
+    return pageWent ? whenPageGoes : result;
 }
 
 namespace {
