@@ -7,6 +7,9 @@
 
 #include <QVector>
 
+#include <functional>
+#include <utility>
+
 class QLineEdit;
 
 enum PAGE_MODE : int { PAGE_MODE_NORMAL = 0, PAGE_MODE_WIZARD = 1 };
@@ -24,6 +27,14 @@ struct InputDataErrorInfo
 
 // A page is opened by: constructor, Init, SetData, SetOpenSubPageAction, BeforeSetSubPage, LoadPageData,
 // AfterSetSubPage, show, ExtraDialogInitData. Every key and touch comes to eventFilter() before its target gets it.
+//
+// A save is whole. A shell's base runs every action that it gives a page (OnAction() and, declined there, its own
+// handling, "SaveData" above all) inside a CConfigWriteGroup of its own (platform/Config.h), opened apart from any
+// group of its caller, and commits it when the action returns: nothing that a page stores for one action lands in
+// part. The save of "SaveData" has a group of its own within that; when its commit fails although every write inside
+// succeeded, the base says "Save Config Failed, Please Retry!" and keeps the page. Every box that a page opens
+// meanwhile settles the group first (the box manager does it), so that the rest of the phone writes freely while it
+// waits.
 class CDlgBaseSubPage : public CBaseDialog, public IFrameListDelegate
 {
     Q_OBJECT
@@ -114,6 +125,10 @@ protected:
 
 private:
     bool HandleAction(const QString& action);
+    bool HandleActionInGroup(const QString& action);
+    // Runs a part of the page in a write group of its own and commits it; says so when that fails although no write
+    // inside did. The answer of the part, and whether the group stored.
+    std::pair<bool, bool> StoreWhole(const std::function<bool()>& run);
     void Save();
     void RebuildSoftkeys();
     bool HandleKey(int key);

@@ -206,6 +206,7 @@ POPUPBOX_RESULT CPopupBoxManager::Run(CDlgBasePopupBox* box)
     m_vecBoxes.push_back(box);
     // For a box that ends itself.
     connect(box, &QDialog::finished, this, [this, box] { Drop(box); });
+    const CConfigWriteGroupPause writesGoStraight;
     const auto result = static_cast<POPUPBOX_RESULT>(box->Popup());
     box->Release();
     return result;

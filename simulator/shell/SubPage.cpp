@@ -1,6 +1,7 @@
 #include "platform/SubPage.h"
 
 #include "UICommon/InputMethod/InputMethod.h"
+#include "platform/Config.h"
 #include "platform/Keypad.h"
 #include "platform/SoftKeyBar.h"
 #include "settings/frame/MainWnd.h"
@@ -175,7 +176,27 @@ void CDlgBaseSubPage::RunAction(const QString& action)
     emit ProcessPageAction(action);
 }
 
+// Whatever a page stores for one action, from its own OnAction() or from the base's save, lands whole or not at all.
 bool CDlgBaseSubPage::HandleAction(const QString& action)
+{
+    return StoreWhole([&] { return HandleActionInGroup(action); }).first;
+}
+
+std::pair<bool, bool> CDlgBaseSubPage::StoreWhole(const std::function<bool()>& run)
+{
+    // A group of its own, whatever its caller holds open, so that its commit is the one that stores.
+    const CConfigWriteGroupPause apart;
+    CConfigWriteGroup writes;
+    const bool done = run();
+    const bool toldOfFailure = writes.HasFailed();
+    const bool stored = writes.Commit();
+    // A page that saw every write succeed believes its save stored.
+    if (!stored && !toldOfFailure)
+        SaveFailed();
+    return {done, stored};
+}
+
+bool CDlgBaseSubPage::HandleActionInGroup(const QString& action)
 {
     if (OnAction(action))
         return true;
@@ -204,7 +225,7 @@ void CDlgBaseSubPage::Save()
             MsgBox_PopupMessageBox(error.message, POPUPBOX_NOTE, NOTE_MS);
         else
             ShowNote(error.message);
-    } else if (SavePageData()) {
+    } else if (const auto [saved, stored] = StoreWhole([this] { return SavePageData(); }); saved && stored) {
         SaveCompleted();
         UIManager_PutPrivateDlg(this);
     }
