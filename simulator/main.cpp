@@ -45,6 +45,7 @@ Script commands:
   post ID WPARAM LPARAM  puts a message on the queue
   dump                   prints what the screen shows as one line of JSON
   shot FILE              saves the screen as PNG
+  destroy                the shell destroys the page in front at once
 )";
 
 int Refuse(const QString& problem, int exitCode = sim::EXIT_BAD_USAGE)

@@ -6,6 +6,7 @@
 #include "simulator/shell/Input.h"
 #include "simulator/shell/Opening.h"
 #include "simulator/shell/Screen.h"
+#include "simulator/shell/WindowStack.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -113,8 +114,9 @@ void Script::Fail(const QString& problem)
 QString Script::Parse(const QString& line)
 {
     static const std::map<QString, QString (Script::*)(const QString&)> commands = {
-        {"open", &Script::Open}, {"key", &Script::Key},   {"tap", &Script::Tap},   {"text", &Script::Text},
-        {"wait", &Script::Wait}, {"post", &Script::Post}, {"dump", &Script::Dump}, {"shot", &Script::Shot},
+        {"open", &Script::Open}, {"key", &Script::Key},   {"tap", &Script::Tap},
+        {"text", &Script::Text}, {"wait", &Script::Wait}, {"post", &Script::Post},
+        {"dump", &Script::Dump}, {"shot", &Script::Shot}, {"destroy", &Script::Destroy},
     };
     const QString name = Words(line).value(0);
     if (name.isEmpty() || name.startsWith('#'))
@@ -180,6 +182,14 @@ QString Script::Post(const QString& arguments)
     if (message.empty())
         return "post: expected the numbers ID, WPARAM and LPARAM";
     m_steps.emplace_back([message] { PostMessage(message[0], message[1], message[2]); });
+    return {};
+}
+
+QString Script::Destroy(const QString& arguments)
+{
+    if (!Words(arguments).isEmpty())
+        return "destroy: expected no argument";
+    m_steps.emplace_back([] { DestroyShownPage(); });
     return {};
 }
 

@@ -35,6 +35,7 @@ private:
     QString Wait(const QString& arguments);
     QString Post(const QString& arguments);
     QString Dump(const QString& arguments);
+    QString Destroy(const QString& arguments);
     QString Shot(const QString& arguments);
     void Fail(const QString& problem);
 
