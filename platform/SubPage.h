@@ -7,6 +7,9 @@
 
 #include <QVector>
 
+#include <functional>
+#include <utility>
+
 class QLineEdit;
 
 enum PAGE_MODE : int { PAGE_MODE_NORMAL = 0, PAGE_MODE_WIZARD = 1 };
@@ -27,6 +30,14 @@ struct InputDataErrorInfo
 // Once the shell has closed or destroyed the page, the base does nothing more for it: RunAction(), eventFilter(),
 // UpdateWnd(), the softkeys and the focus leave its code alone, while code of it that was waiting in a box, whose box
 // has ended, runs on to its end on an object that lives until then.
+//
+// A save is whole. A shell's base runs every action that it gives a page (OnAction() and, declined there, its own
+// handling, "SaveData" above all) inside a CConfigWriteGroup of its own (platform/Config.h), opened apart from any
+// group of its caller, and commits it when the action returns: nothing that a page stores for one action lands in
+// part. The save of "SaveData" has a group of its own within that; when its commit fails although every write inside
+// succeeded, the base says "Save Config Failed, Please Retry!" and keeps the page. Every box that a page opens
+// meanwhile settles the group first (the box manager does it), so that the rest of the phone writes freely while it
+// waits.
 class CDlgBaseSubPage : public CBaseDialog, public IFrameListDelegate
 {
     Q_OBJECT
@@ -117,6 +128,7 @@ protected:
 
 private:
     bool HandleAction(const QString& action);
+    bool HandleActionInGroup(const QString& action);
     void Save();
     void RebuildSoftkeys();
     bool HandleKey(int key);

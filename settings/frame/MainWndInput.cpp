@@ -13,6 +13,7 @@
 #include "settings/frame/EntryPoints.h"
 #include "settings/frame/MsgBox.h"
 #include "settings/frame/ScreenLayout.h"
+#include "settings/frame/WholeWrites.h"
 
 #include <QKeyEvent>
 
@@ -53,6 +54,12 @@ void OnMessageKey()
     }
 }
 
+// Whatever a window stores for one key or touch lands whole, also where its code takes the key itself.
+bool TakenByWindow(CBaseDialog* window, QObject* target, QEvent* event)
+{
+    return StoreWhole([&] { return window->eventFilter(target, event); }).first;
+}
+
 } // namespace
 
 bool CMainWnd::eventFilter(QObject* target, QEvent* event)
@@ -89,7 +96,7 @@ bool CMainWnd::OfferUserActivity(QObject* target, QEvent* event)
     if (!top)
         return false;
     RestartCheckTimer(top);
-    return top->eventFilter(target, event);
+    return TakenByWindow(top, target, event);
 }
 
 bool CMainWnd::FilterKeyPress(QObject* target, QKeyEvent* event)
@@ -99,7 +106,7 @@ bool CMainWnd::FilterKeyPress(QObject* target, QKeyEvent* event)
         OpenCallLog();
         return true;
     }
-    if (CBaseDialog* top = UIManager_GetTopWindow(); top && top->eventFilter(target, event))
+    if (CBaseDialog* top = UIManager_GetTopWindow(); top && TakenByWindow(top, target, event))
         return true;
     if (dsskey_IsEXPKey(key)) {
         CDssKeyEXPLogic::GetInstance()->OnEXPKeyPress(key);

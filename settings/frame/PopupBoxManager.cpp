@@ -306,6 +306,7 @@ POPUPBOX_RESULT CPopupBoxManager::Run(CDlgBasePopupBox* box)
             RedrawTopWindow();
     });
     const PageTie tie(page, box);
+    const CConfigWriteGroupPause writesGoStraight;
     if (resuming && !IsShown(resuming))
         Close(box, POPUPBOX_CANCEL);
     const auto result = static_cast<POPUPBOX_RESULT>(box->Popup());

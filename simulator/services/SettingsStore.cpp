@@ -52,7 +52,9 @@ bool WriteFile(const Settings& settings)
 std::optional<std::string> SettingsStore::Find(const std::string& key)
 {
     Load();
-    for (const Settings* layer : {m_held ? &*m_held : &m_stored, &m_defaults}) {
+    const Level& level = m_levels.back();
+    const Settings* current = level.held ? &*level.held : &m_stored;
+    for (const Settings* layer : {current, static_cast<const Settings*>(&m_defaults)}) {
         if (const auto found = layer->find(key); found != layer->end())
             return found->second;
     }
@@ -82,7 +84,14 @@ const SettingKeys& SettingsStore::Keys()
 bool SettingsStore::SetAll(const Settings& values, const std::vector<std::string>& droppedPrefixes)
 {
     Load();
-    Settings next = m_held.value_or(m_stored);
+    Level& level = m_levels.back();
+    // A save that has lost a write stores none of the rest either. The simulator's own keys, which make the faults,
+    // can always be set.
+    const bool own =
+        std::all_of(values.begin(), values.end(), [](const auto& entry) { return StartsWith(entry.first, "Sim."); });
+    if (level.depth > 0 && level.failed && !own)
+        return false;
+    Settings next = level.held.value_or(m_stored);
     for (const std::string& prefix : droppedPrefixes) {
         for (auto entry = next.lower_bound(prefix); entry != next.end() && StartsWith(entry->first, prefix);)
             entry = next.erase(entry);
@@ -91,22 +100,26 @@ bool SettingsStore::SetAll(const Settings& values, const std::vector<std::string
     QStringList keys;
     for (const auto& [key, value] : values) {
         if (!IsValidKey(key) || ShouldFail(FAIL_WRITES, key)) {
-            m_groupFailed = m_groupFailed || m_groupDepth > 0;
+            level.failed = level.failed || level.depth > 0;
             return false;
         }
         next[key] = value;
         keys += QString::fromStdString(key);
     }
     HashClearSecrets(next);
-    if (m_groupDepth > 0) {
-        m_held = std::move(next);
-        m_heldKeys += keys;
+    if (level.depth > 0) {
+        level.held = std::move(next);
+        level.heldKeys += keys;
         return true;
     }
+    return Store(next, keys);
+}
+
+bool SettingsStore::Store(const Settings& next, const QStringList& keys)
+{
     if (!SetDamagedFileAside() || !WriteFile(next))
         return false;
-
-    m_stored = std::move(next);
+    m_stored = next;
     emit Changed(keys);
     return true;
 }
@@ -123,37 +136,66 @@ bool SettingsStore::SetInt(const std::string& key, int value)
 
 void SettingsStore::BeginGroup()
 {
-    ++m_groupDepth;
+    ++m_levels.back().depth;
 }
 
 bool SettingsStore::EndGroup(bool commit)
 {
-    if (m_groupDepth == 0)
+    Level& level = m_levels.back();
+    if (level.depth == 0)
         return false;
-    m_groupFailed = m_groupFailed || !commit;
-    if (--m_groupDepth > 0)
-        return !m_groupFailed;
+    level.failed = level.failed || !commit;
+    if (--level.depth > 0)
+        return !level.failed;
 
-    std::optional<Settings> held = std::exchange(m_held, std::nullopt);
-    const QStringList keys = std::exchange(m_heldKeys, {});
-    if (std::exchange(m_groupFailed, false))
+    std::optional<Settings> held = std::exchange(level.held, std::nullopt);
+    const QStringList keys = std::exchange(level.heldKeys, {});
+    std::vector<std::function<void()>> whenStored = std::exchange(level.whenStored, {});
+    if (std::exchange(level.failed, false) || (held && !Store(*held, keys)))
         return false;
-    if (!held)
-        return true;
-    if (!SetDamagedFileAside() || !WriteFile(*held))
-        return false;
-    m_stored = std::move(*held);
-    emit Changed(keys);
+    for (const std::function<void()>& then : whenStored)
+        then();
     return true;
+}
+
+void SettingsStore::PauseGroup()
+{
+    Level& level = m_levels.back();
+    if (std::optional<Settings> held = std::exchange(level.held, std::nullopt); held && !level.failed)
+        level.failed = !Store(*held, std::exchange(level.heldKeys, {}));
+    level.heldKeys.clear();
+    std::vector<std::function<void()>> whenStored = std::exchange(level.whenStored, {});
+    const bool stored = !level.failed;
+    m_levels.emplace_back();
+    if (stored) {
+        for (const std::function<void()>& then : whenStored)
+            then();
+    }
+}
+
+void SettingsStore::WhenStored(std::function<void()> then)
+{
+    if (m_levels.back().depth == 0)
+        then();
+    else
+        m_levels.back().whenStored.push_back(std::move(then));
+}
+
+void SettingsStore::ResumeGroup()
+{
+    if (m_levels.size() > 1)
+        m_levels.pop_back();
 }
 
 void SettingsStore::Reload()
 {
     m_loaded = false;
     // Writes held back are forgotten with the rest of memory, and their group can no longer commit.
-    m_held.reset();
-    m_heldKeys.clear();
-    m_groupFailed = m_groupDepth > 0;
+    for (Level& level : m_levels) {
+        level.held.reset();
+        level.heldKeys.clear();
+        level.failed = level.depth > 0;
+    }
     emit Changed({});
 }
 
@@ -162,7 +204,13 @@ bool SettingsStore::ResetToDefaults()
     QFile file(MapPhonePath(SETTINGS_FILE));
     if (file.exists() && !file.remove())
         return false;
+    // What a save held back is gone with the rest, which is no failure of that save.
+    std::vector<bool> failed;
+    for (const Level& level : m_levels)
+        failed.push_back(level.failed);
     Reload();
+    for (std::size_t index = 0; index < failed.size(); ++index)
+        m_levels[index].failed = failed[index];
     return true;
 }
 
@@ -234,4 +282,24 @@ CConfigWriteGroup::~CConfigWriteGroup()
 bool CConfigWriteGroup::Commit()
 {
     return std::exchange(m_bOpen, false) && sim::Store().EndGroup(true);
+}
+
+bool CConfigWriteGroup::HasFailed() const
+{
+    return sim::Store().GroupFailed();
+}
+
+void CConfigWriteGroup::WhenStored(std::function<void()> then)
+{
+    sim::Store().WhenStored(std::move(then));
+}
+
+CConfigWriteGroupPause::CConfigWriteGroupPause()
+{
+    sim::Store().PauseGroup();
+}
+
+CConfigWriteGroupPause::~CConfigWriteGroupPause()
+{
+    sim::Store().ResumeGroup();
 }

@@ -34,6 +34,13 @@ public:
     // stores them when asked to commit and all went well, and otherwise drops them; an inner group only answers.
     void BeginGroup();
     [[nodiscard]] bool EndGroup(bool commit);
+    // Whether a write of the open group has failed.
+    bool GroupFailed() const { return m_levels.back().failed; }
+    // While a box waits: the open group settles, storing what it holds or dropping it, and until ResumeGroup() writes
+    // go straight to the file or into a group opened meanwhile. The groups then go on as before, a failed one failed.
+    void PauseGroup();
+    void WhenStored(std::function<void()> then);
+    void ResumeGroup();
 
     // Forgets what is in memory, as a restart does. The files are read when a value is next needed.
     void Reload();
@@ -54,10 +61,17 @@ private:
     bool m_fileIsDamaged = false;
     Settings m_defaults;
     Settings m_stored;
-    int m_groupDepth = 0;
-    bool m_groupFailed = false;
-    std::optional<Settings> m_held; // what the stored settings become when the group commits
-    QStringList m_heldKeys;
+    bool Store(const Settings& next, const QStringList& keys);
+    // One for the phone and one more for each box that waits while a group is open; writes go to the last.
+    struct Level
+    {
+        int depth = 0;
+        bool failed = false;
+        std::optional<Settings> held; // what the stored settings become when the group commits
+        QStringList heldKeys;
+        std::vector<std::function<void()>> whenStored;
+    };
+    std::vector<Level> m_levels{1};
     std::optional<SettingKeys> m_keys;
     std::unordered_set<std::string> m_missedKeys; // read without a value, and looked up among the known keys
 };

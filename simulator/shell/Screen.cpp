@@ -7,6 +7,7 @@
 #include "platform/Widgets.h"
 #include "settings/frame/MainWnd.h"
 #include "settings/frame/MsgBox.h"
+#include "simulator/services/Display.h"
 #include "simulator/shell/Clock.h"
 #include "simulator/shell/MenuWindow.h"
 #include "simulator/shell/WindowStack.h"
@@ -105,6 +106,8 @@ QByteArray Json(const std::optional<QString>& text)
 Screen ReadScreen()
 {
     Screen screen;
+    screen.backlight = BacklightLevel();
+    screen.backlightEvents = BacklightEventsOpen();
     screen.window = UIManager_GetTopWindow()->metaObject()->className();
     if (const CDlgBaseSubPage* page = TopPage())
         screen.page = page->metaObject()->className();
@@ -132,7 +135,8 @@ QByteArray ToJson(const Screen& screen)
     return R"({"window":)" + Json(screen.window) + R"(,"page":)" + Json(screen.page) + R"(,"title":)" +
            Json(screen.title) + R"(,"clock":)" + Json(screen.clock) + R"(,"popup":)" + Json(screen.popup) +
            R"(,"rows":[)" + rows.join(',') + R"(],"linekeys":)" + JsonList(screen.lineKeys) + R"(,"softkeys":)" +
-           JsonList(screen.softkeys) + '}';
+           JsonList(screen.softkeys) + R"(,"backlight":)" + QByteArray::number(screen.backlight) +
+           R"(,"backlightEvents":)" + (screen.backlightEvents ? "true" : "false") + '}';
 }
 
 bool SaveScreenshot(const QString& hostFile)

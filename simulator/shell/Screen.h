@@ -26,6 +26,8 @@ struct Screen
     std::vector<ScreenRow> rows; // the page's, or else the menu's entries
     QStringList lineKeys;        // the labels of the shown line keys, column by column
     QStringList softkeys;        // by position; while a box is open, its buttons
+    int backlight = 0;           // the screen light's level now
+    bool backlightEvents = true; // whether the phone's events may change it
 };
 
 Screen ReadScreen();

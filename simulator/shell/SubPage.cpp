@@ -1,10 +1,12 @@
 #include "platform/SubPage.h"
 
 #include "UICommon/InputMethod/InputMethod.h"
+#include "platform/Config.h"
 #include "platform/Keypad.h"
 #include "platform/SoftKeyBar.h"
 #include "settings/frame/MainWnd.h"
 #include "settings/frame/SettingItem.h"
+#include "settings/frame/WholeWrites.h"
 #include "settings/pages/common/Notes.h"
 #include "settings/pages/common/Softkeys.h"
 #include "simulator/shell/Focus.h"
@@ -175,11 +177,16 @@ void CDlgBaseSubPage::RunAction(const QString& action)
     emit ProcessPageAction(action);
 }
 
-// A page that has been closed or destroyed takes no action; its code that was waiting may still run to its end.
+// Whatever a page stores for one action, from its own OnAction() or from the base's save, lands whole or not at all.
 bool CDlgBaseSubPage::HandleAction(const QString& action)
 {
     if (sim::IsTakenAway(this))
         return true;
+    return StoreWhole([&] { return HandleActionInGroup(action); }).first;
+}
+
+bool CDlgBaseSubPage::HandleActionInGroup(const QString& action)
+{
     if (OnAction(action))
         return true;
     if (action == "Back") {
@@ -207,7 +214,7 @@ void CDlgBaseSubPage::Save()
             MsgBox_PopupMessageBox(error.message, POPUPBOX_NOTE, NOTE_MS);
         else
             ShowNote(error.message);
-    } else if (SavePageData()) {
+    } else if (const auto [saved, stored] = StoreWhole([this] { return SavePageData(); }); saved && stored) {
         SaveCompleted();
         UIManager_PutPrivateDlg(this);
     }

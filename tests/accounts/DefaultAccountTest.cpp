@@ -90,3 +90,24 @@ TEST_F(DefaultAccount, AnUnreadListSavesNothingQuietlyAndAFailedWriteIsNoSuccess
 }
 
 } // namespace
+
+// An account that goes while the list is open cannot become the default: the page says so once, lists the accounts
+// there are, and the next choice is stored.
+TEST_F(DefaultAccount, AnAccountRemovedWhileTheListIsOpenIsRefusedOnceAndTheListIsReadAgain)
+{
+    Open("CDlgDefaultAccount");
+    Keys("Right");
+    ASSERT_EQ(Rows(), QStringList{"1.Default Account=Sales"});
+    test::Set("Account2.Active", 0);
+    Keys("F4");
+    EXPECT_EQ(Popup(), "Account Not Usable!");
+    Keys("OK");
+    EXPECT_EQ(Page(), "CDlgDefaultAccount");
+    EXPECT_EQ(Rows(), QStringList{"1.Default Account=Reception"});
+    Keys("Right");
+    EXPECT_NE(Rows(), QStringList{"1.Default Account=Sales"});
+    Keys("F4");
+    EXPECT_EQ(Popup(), "");
+    EXPECT_EQ(Page(), "");
+    EXPECT_EQ(sim::Store().GetInt("DefaultAccount"), 3);
+}

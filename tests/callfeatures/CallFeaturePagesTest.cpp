@@ -242,7 +242,10 @@ TEST_F(CallFeaturePages, KeypadLockSetsBothValuesOnEverySaveThatChangesOne)
     Open("CDlgKeyGuardLock");
     Keys("Down Right F4");
     EXPECT_EQ(Page(), "");
-    EXPECT_EQ(writes.Count(), 2);
+    // Both land in one write.
+    EXPECT_EQ(writes.Count(), 1);
+    EXPECT_EQ(Stored("KeyGuard.Enabled"), "1");
+    EXPECT_EQ(Stored("KeyGuard.Type"), "2");
 }
 
 TEST_F(CallFeaturePages, KeypadLockLeavesATypeWithoutAnEntryAlone)

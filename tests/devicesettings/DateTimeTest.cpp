@@ -188,6 +188,33 @@ TEST_F(DateTime, AFailedReadOrWriteStoresNothingAndSaysSo)
     }
 }
 
+// The phone's applications hear of every save of the clock pages, also of one that stored nothing.
+TEST_F(DateTime, EverySaveOfTheClockPagesIsAnnounced)
+{
+    struct Save
+    {
+        const char* page;
+        const char* keys;         // before Save; none leaves the page untouched
+        const char* failingWrite; // none lets the save store
+    };
+    for (const Save& save : {Save{"CDlgDateTimeGeneral", "", ""}, Save{"CDlgDateTimeGeneral", "Right", "DateTime"},
+                             Save{"CDlgDateTimeFormat", "", ""}, Save{"CDlgDateTimeFormat", "Right", "LocalTime"}}) {
+        SCOPED_TRACE(std::string(save.page) + " " + save.keys);
+        Open(save.page);
+        if (*save.keys)
+            Keys(save.keys);
+        const test::FailingWrites failingWrites(save.failingWrite);
+        const test::MessageCapture messages;
+        Keys("F4");
+        if (*save.failingWrite) {
+            EXPECT_EQ(Popup(), SAVE_FAILED);
+            Keys("OK");
+        }
+        EXPECT_TRUE(messages.WaitFor(MSG_CONFIG_CHANGED));
+        Keys("Home");
+    }
+}
+
 // The settings and the clock are stored one after the other: a clock that cannot be set takes the settings back.
 TEST_F(DateTime, AManualSaveWhoseClockCannotBeSetStoresNothing)
 {

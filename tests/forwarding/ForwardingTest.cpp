@@ -222,14 +222,16 @@ TEST_F(Forwarding, AllLinesSucceedsOnlyWhenEveryLineIsWritten)
         EXPECT_EQ(Popup(), "Save Failed!");
         ASSERT_TRUE(WaitForNoteToEnd());
     }
+    // A copy to all lines is one save: a line that fails leaves every line as it was.
     EXPECT_EQ(Page(), "CDlgBusyForward");
-    EXPECT_EQ(Stored("Account3.Forward.Busy.Target"), "7");
+    EXPECT_EQ(Stored("Account3.Forward.Busy.Target"), "");
 
     const test::FailingReads unreadable("Account1.Forward");
     Keys("F1 OK");
     EXPECT_EQ(Popup(), "Success Saved!");
     EXPECT_TRUE(test::WaitUntil([] { return Page() == "CDlgCustomForwardOption"; }));
     EXPECT_EQ(Stored("Account1.Forward.Busy.Target"), "7");
+    EXPECT_EQ(Stored("Account3.Forward.Busy.Target"), "7");
 }
 
 // What the page shows goes to every line, also the fields that the user has left alone.

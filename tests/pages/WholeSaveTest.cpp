@@ -1,10 +1,19 @@
 // Saves that write several records: all of a save lands or none of it, after a failed write as after a power cut.
+#include "platform/Config.h"
 #include "platform/DateTime.h"
+#include "platform/SubPage.h"
+#include "platform/WindowStack.h"
 #include "settings/frame/NetworkChangeObject.h"
+#include "settings/pages/common/Notes.h"
 #include "simulator/services/SettingsStore.h"
+#include "simulator/shell/WindowStack.h"
 #include "tests/support/PhoneTest.h"
 
+#include <QPointer>
+
+#include <csignal>
 #include <sstream>
+#include <sys/resource.h>
 
 namespace {
 
@@ -102,7 +111,175 @@ protected:
     static bool RebootPending() { return GetNetworkChangeObjectInstance()->GetNetworkChangeFlag(); }
 };
 
+// A page that stores two records and opens a box of its own in its save, and does nothing else to land whole.
+class TwoRecordPage : public CDlgBaseSubPage
+{
+public:
+    enum BOX_PLACE { BOX_BEFORE, BOX_AFTER };
+    static constexpr char FIRST[] = "Account1.Label";
+    static constexpr char SECOND[] = "Account2.Label";
+
+    TwoRecordPage(BOX_PLACE box, bool savesItself) : CDlgBaseSubPage(nullptr), m_eBox(box), m_bSavesItself(savesItself)
+    {}
+
+    bool LoadPageData() override { return true; }
+    bool IsStatusChanged() override { return true; }
+    bool SavePageData() override { return Write(); }
+    // The page's own Save, as pages that save from OnAction() have it.
+    bool OnAction(const QString& action) override
+    {
+        if (!m_bSavesItself || action != "SaveData")
+            return false;
+        if (Write())
+            UIManager_PutPrivateDlg(this);
+        return true;
+    }
+
+    std::function<void()> beforeSecondWrite = [] {};
+
+private:
+    bool Write()
+    {
+        if (m_eBox == BOX_BEFORE && !Confirm("Store both?"))
+            return false;
+        const bool first = configParser_SetConfigString(FIRST, "one");
+        beforeSecondWrite();
+        if (!first || !configParser_SetConfigString(SECOND, "two"))
+            return SaveFailed();
+        if (m_eBox == BOX_AFTER)
+            ShowNote("Stored");
+        return true;
+    }
+
+    const BOX_PLACE m_eBox;
+    const bool m_bSavesItself;
+};
+
+class TwoRecordSave : public WholeSave
+{
+protected:
+    struct Way
+    {
+        const char* name;
+        TwoRecordPage::BOX_PLACE box;
+        bool savesItself;
+    };
+    static constexpr Way WAYS[] = {
+        {"a question before the writes, the base's save", TwoRecordPage::BOX_BEFORE, false},
+        {"a note after the writes, the base's save", TwoRecordPage::BOX_AFTER, false},
+        {"a question before the writes, the page's own save", TwoRecordPage::BOX_BEFORE, true},
+        {"a note after the writes, the page's own save", TwoRecordPage::BOX_AFTER, true}};
+
+    // Shows the page and presses Save, answering its question.
+    QPointer<TwoRecordPage> SaveOn(const Way& way)
+    {
+        QPointer<TwoRecordPage> page = new TwoRecordPage(way.box, way.savesItself);
+        page->beforeSecondWrite = [this] { beforeSecondWrite(); };
+        test::Do([&] { sim::ShowWindow(page); });
+        Keys("F4");
+        if (way.box == TwoRecordPage::BOX_BEFORE && Popup() == "Store both?")
+            Keys("OK");
+        return page;
+    }
+
+    std::function<void()> beforeSecondWrite = [] {};
+};
+
 } // namespace
+
+TEST_F(TwoRecordSave, StoresBothRecordsOrNeither)
+{
+    for (const Way& way : WAYS) {
+        SCOPED_TRACE(way.name);
+        Start();
+        {
+            const FileStates files;
+            SaveOn(way);
+            if (way.box == TwoRecordPage::BOX_AFTER) {
+                EXPECT_EQ(Popup(), "Stored");
+            }
+            EXPECT_EQ(sim::Store().Get(TwoRecordPage::FIRST), "one");
+            EXPECT_EQ(sim::Store().Get(TwoRecordPage::SECOND), "two");
+            EXPECT_EQ(files.States(), std::vector<std::string>{PhoneSettings()});
+        }
+
+        // The second write fails.
+        Start();
+        {
+            const test::FailingWrites failing(TwoRecordPage::SECOND);
+            const std::string before = PhoneSettings();
+            const QPointer<TwoRecordPage> page = SaveOn(way);
+            EXPECT_EQ(Popup(), "Save Config Failed, Please Retry!");
+            Keys("OK");
+            EXPECT_EQ(PhoneSettings(), before);
+            EXPECT_TRUE(page && sim::IsOpen(page));
+        }
+
+        // What a power cut between the writes would leave.
+        {
+            Start();
+            const std::string before = PhoneSettings();
+            std::string atTheCut;
+            beforeSecondWrite = [&atTheCut] { atTheCut = PhoneSettings(); };
+            SaveOn(way);
+            beforeSecondWrite = [] {};
+            EXPECT_EQ(atTheCut, before);
+        }
+    }
+}
+
+// A save whose every write went well but whose commit could not store it says so and, unless the page closed itself,
+// keeps the page.
+TEST_F(TwoRecordSave, ASaveThatCannotBeStoredKeepsThePageAndSaysSo)
+{
+    for (const Way& way : {WAYS[0], WAYS[2]}) {
+        SCOPED_TRACE(way.name);
+        rlimit usual = {};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        std::signal(SIGXFSZ, SIG_IGN);
+        beforeSecondWrite = [usual] {
+            const rlimit full = {4, usual.rlim_max};
+            setrlimit(RLIMIT_FSIZE, &full);
+        };
+        Start();
+        const std::string before = PhoneSettings();
+        const QPointer<TwoRecordPage> page = SaveOn(way);
+        setrlimit(RLIMIT_FSIZE, &usual);
+        beforeSecondWrite = [] {};
+        EXPECT_EQ(Popup(), "Save Config Failed, Please Retry!");
+        Keys("OK");
+        EXPECT_EQ(PhoneSettings(), before);
+        // A page that closes itself has done so before its commit.
+        EXPECT_EQ(page && sim::IsOpen(page), !way.savesItself);
+    }
+}
+
+// The keypad lock writes its switch and its type, and stores both or neither.
+TEST_F(WholeSave, KeypadLockStoresItsSwitchAndTypeTogether)
+{
+    for (const char* failing : {"KeyGuard.Type", "KeyGuard.Enabled"}) {
+        SCOPED_TRACE(failing);
+        Start();
+        const std::string before = PhoneSettings();
+        Open("CDlgKeyGuardLock");
+        Keys("Right Down Right");
+        ASSERT_EQ(Rows(), QStringList({"1.Keypad Lock Enable=Enabled", "2.Keypad Lock Type=Fun Key"}));
+        {
+            const test::FailingWrites failingWrites(failing);
+            Keys("F4");
+            EXPECT_EQ(Popup(), "Save Config Failed, Please Retry!");
+            EXPECT_EQ(PhoneSettings(), before);
+            Keys("OK");
+        }
+        EXPECT_EQ(Page(), "CDlgKeyGuardLock");
+        const FileStates files;
+        Keys("F4");
+        EXPECT_NE(Page(), "CDlgKeyGuardLock");
+        EXPECT_EQ(sim::Store().Get("KeyGuard.Enabled"), "1");
+        EXPECT_EQ(sim::Store().Get("KeyGuard.Type"), "1");
+        EXPECT_EQ(files.States(), std::vector<std::string>{PhoneSettings()});
+    }
+}
 
 TEST_F(WholeSave, AWriteThatFailsHalfWayStoresNothingAndARetryStoresAll)
 {
@@ -191,4 +368,30 @@ TEST_F(WholeSave, AutoAnswerStoresAllTheLinesThatChangedOrNone)
     EXPECT_EQ(sim::Store().GetInt("Account1.AutoAnswer.Enabled"), 1);
     EXPECT_EQ(sim::Store().GetInt("Account5.AutoAnswer.Enabled"), 1);
     EXPECT_EQ(files.States(), std::vector<std::string>{PhoneSettings()});
+}
+
+// A save whose file could not be replaced stored nothing, so the next Save of the same page still has the change to
+// store: a record page compares with what it stored last only once that was really stored.
+TEST_F(WholeSave, ASaveThatCouldNotBeStoredIsStoredByTheNextSave)
+{
+    Start();
+    Open("CDlgCallWaiting");
+    Keys("Right");
+    const std::string shown = Rows().join(' ').toStdString();
+    rlimit usual = {};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit full = {4, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    Keys("F4");
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_EQ(Popup(), "Save Config Failed, Please Retry!");
+    Keys("OK");
+    ASSERT_EQ(Page(), "CDlgCallWaiting");
+    EXPECT_EQ(Rows().join(' ').toStdString(), shown);
+    Keys("F4");
+    EXPECT_NE(Page(), "CDlgCallWaiting");
+    Restart();
+    Open("CDlgCallWaiting");
+    EXPECT_EQ(Rows().join(' ').toStdString(), shown);
 }

@@ -139,6 +139,45 @@ TEST_F(SettingsStoreTest, AGroupOfWritesIsStoredWholeOrNotAtAll)
     EXPECT_EQ(configParser_GetConfigString("A"), "new");
 }
 
+// A box inside a group: what the group held is stored as the box opens, the rest of the phone writes straight while it
+// waits, and the group then goes on; one whose write failed drops all and refuses the rest of its save.
+TEST_F(SettingsStoreTest, AGroupSettlesWhileABoxWaitsAndStaysFailedOnceAWriteFailed)
+{
+    {
+        CConfigWriteGroup save;
+        ASSERT_TRUE(configParser_SetConfigString("A", "1"));
+        {
+            const CConfigWriteGroupPause box;
+            EXPECT_NE(test::SettingsFileText().find("A=1\n"), std::string::npos);
+            ASSERT_TRUE(configParser_SetConfigString("Elsewhere", "1"));
+            EXPECT_NE(test::SettingsFileText().find("Elsewhere=1\n"), std::string::npos);
+        }
+        ASSERT_TRUE(configParser_SetConfigString("B", "1"));
+        EXPECT_EQ(test::SettingsFileText().find("B=1"), std::string::npos);
+        EXPECT_TRUE(save.Commit());
+    }
+    EXPECT_NE(test::SettingsFileText().find("B=1\n"), std::string::npos);
+
+    {
+        CConfigWriteGroup save;
+        ASSERT_TRUE(configParser_SetConfigString("C", "1"));
+        {
+            const test::FailingWrites fails("D");
+            EXPECT_FALSE(configParser_SetConfigString("D", "1"));
+        }
+        EXPECT_TRUE(save.HasFailed());
+        {
+            const CConfigWriteGroupPause box;
+            EXPECT_TRUE(configParser_SetConfigString("Elsewhere", "2"));
+        }
+        EXPECT_FALSE(configParser_SetConfigString("E", "1"));
+        EXPECT_FALSE(save.Commit());
+    }
+    EXPECT_EQ(Store().Get("Elsewhere"), "2");
+    for (const char* key : {"C", "D", "E"})
+        EXPECT_EQ(Store().Find(key), std::nullopt) << key;
+}
+
 TEST_F(SettingsStoreTest, AFullDiskLosesNothing)
 {
     test::Set("Kept", "old");

@@ -64,3 +64,29 @@ for run in $(seq 1 5); do
     fi
 done
 echo "5 kills on the ring-tone page: the keypress sound stayed on"
+
+# The keypad lock stores its switch and its type in one save. Each save below turns both on or both off, so a kill
+# must never leave one without the other.
+lock_root=$work/lock
+lock_settings=$lock_root/config/settings.ini
+lock_value() {
+    local value
+    value=$(sed -n "s/^KeyGuard\.$1=//p" "$lock_settings" 2>/dev/null)
+    echo "${value:-0}"
+}
+for run in $(seq 1 30); do
+    if [ "$(lock_value Enabled)" = 1 ]; then first=Left; else first=Right; fi
+    for save in $(seq 1 200); do
+        printf 'open CDlgKeyGuardLock\nkey Right Down %s F4\n' "$first"
+        if [ "$first" = Left ]; then first=Right; else first=Left; fi
+    done >"$work/lock.txt"
+    "$sim" --root "$lock_root" --script "$work/lock.txt" >/dev/null 2>&1 &
+    sleep "0.$(printf '%03d' $((RANDOM % 600 + 50)))"
+    kill -KILL $! 2>/dev/null
+    wait $! 2>/dev/null
+    if [ "$(lock_value Enabled)" != "$(lock_value Type)" ]; then
+        printf 'FAILED: kill %d left the keypad lock %s with type %s\n' "$run" "$(lock_value Enabled)" "$(lock_value Type)"
+        exit 1
+    fi
+done
+echo "30 kills on the keypad lock: its switch and type always went together"

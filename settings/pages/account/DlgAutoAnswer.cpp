@@ -82,8 +82,8 @@ bool CDlgAutoAnswer::IsStatusChanged()
     return false;
 }
 
-// The lines land together or not at all, so that a failure changes nothing. A line that could not be read is written
-// only when the user has switched it; with no line read, nothing is.
+// The save's write group lands the lines together or not at all, so that a failure changes nothing. A line that could
+// not be read is written only when the user has switched it; with no line read, nothing is.
 bool CDlgAutoAnswer::SavePageData()
 {
     if (std::none_of(m_lines.begin(), m_lines.end(), [](const Line& line) { return line.read; }))
@@ -93,16 +93,11 @@ bool CDlgAutoAnswer::SavePageData()
     if (untouched)
         return true;
     bool saved = true;
-    {
-        // Closed before the failure note shows: what is written while a box is open is not this save's.
-        CConfigWriteGroup writes;
-        for (size_t index = 0; index < m_lines.size() && saved; ++index) {
-            const Line& line = m_lines[index];
-            const bool enabled = line.toggle->GetData();
-            if (line.read || enabled != line.shown)
-                saved = WriteLine(static_cast<int>(index), enabled);
-        }
-        saved = saved && writes.Commit();
+    for (size_t index = 0; index < m_lines.size() && saved; ++index) {
+        const Line& line = m_lines[index];
+        const bool enabled = line.toggle->GetData();
+        if (line.read || enabled != line.shown)
+            saved = WriteLine(static_cast<int>(index), enabled);
     }
     return saved || SaveFailed();
 }

@@ -7,12 +7,25 @@
 
 #include <QComboBox>
 
+#include <algorithm>
+
 using NS_SETTING::CAdvancedCallFeatureController;
 
 namespace {
 
 // The id of the entry that stands in for the accounts when they cannot be read.
 constexpr int NO_ACCOUNT = -1;
+constexpr int NOT_USABLE_NOTE_MS = 2000;
+
+// Whether the account is among the valid ones now.
+bool IsStillValid(int accountId)
+{
+    AccountItemListData accounts;
+    if (!CAdvancedCallFeatureController::GetInstance()->GetValidAccountList(&accounts))
+        return true;
+    return std::any_of(accounts.begin(), accounts.end(),
+                       [accountId](const AccountData& account) { return account.accountId == accountId; });
+}
 
 } // namespace
 
@@ -25,6 +38,13 @@ void CDlgDefaultAccount::InitData()
 {
     PageRows rows(this);
     m_pAccounts = rows.AddChoice("Default Account", {});
+    ListAccounts();
+    rows.Show();
+}
+
+void CDlgDefaultAccount::ListAccounts()
+{
+    m_pAccounts->clear();
     AccountItemListData accounts;
     m_bAccountsRead = CAdvancedCallFeatureController::GetInstance()->GetValidAccountList(&accounts);
     if (!m_bAccountsRead) {
@@ -35,7 +55,6 @@ void CDlgDefaultAccount::InitData()
                 m_pAccounts->addItem(QString::fromStdString(account.accountName), account.accountId);
         }
     }
-    rows.Show();
 }
 
 int CDlgDefaultAccount::ChosenAccountId() const
@@ -67,5 +86,14 @@ bool CDlgDefaultAccount::SavePageData()
         return true;
     }
     const int chosen = ChosenAccountId();
-    return !IsStatusChanged() || controller->SetDefaultAccount(chosen) || SaveFailed();
+    if (!IsStatusChanged() || controller->SetDefaultAccount(chosen))
+        return true;
+    if (IsStillValid(chosen))
+        return SaveFailed();
+    // The account went while the list was open: no retry could make it the default. The list is read again and
+    // shows the default as it stands, for the user to choose among the accounts there are.
+    ShowNote("Account Not Usable!", NOT_USABLE_NOTE_MS);
+    ListAccounts();
+    LoadPageData();
+    return false;
 }

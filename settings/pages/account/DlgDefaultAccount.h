@@ -1,5 +1,5 @@
 // The choice of the default account, the one the phone uses when the user picks none, among the valid accounts. The
-// accounts are listed as they were when the page was built.
+// accounts are listed as they were when the page was built, or when a save found the chosen one gone.
 #pragma once
 
 #include "platform/SubPage.h"
@@ -18,6 +18,8 @@ public:
 
 private:
     void InitData();
+    // Fills the choice with the valid accounts as they are now.
+    void ListAccounts();
     // The account of the current entry; negative without one, and when the accounts could not be read.
     int ChosenAccountId() const;
 

@@ -2,6 +2,7 @@
 // loading, comparing and saving are done here.
 #pragma once
 
+#include "platform/Config.h"
 #include "platform/SubPage.h"
 #include "settings/pages/common/Notes.h"
 #include "settings/pages/common/PageLoad.h"
@@ -72,11 +73,15 @@ protected:
         return WriteRecord(record) && Stored(record);
     }
 
-    // After the record was stored: the next Save compares with it. Always true.
+    // After the record was written: once it is stored, the next Save compares with it. Always true.
     bool Stored(const Record& record)
     {
-        this->TakeAsStored(record);
-        m_loaded = record;
+        CConfigWriteGroup::WhenStored([page = QPointer<QObject>(this), this, record] {
+            if (!page)
+                return;
+            this->TakeAsStored(record);
+            m_loaded = record;
+        });
         return true;
     }
 

@@ -9,8 +9,7 @@ constexpr unsigned CONFIG_CLOCK = 27;
 
 } // namespace
 
-bool NotifyClockSettingsChanged()
+void NotifyClockSettingsChanged()
 {
     EtlMsgHandler_NotifyApp(false, MSG_CONFIG_CHANGED, CONFIG_CLOCK, 0);
-    return true;
 }

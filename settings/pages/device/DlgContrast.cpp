@@ -22,16 +22,10 @@ int StoredLevel()
 
 } // namespace
 
-CDlgContrast::CDlgContrast(QWidget* parent) : CDlgBaseSubPage(parent)
+// The modules show the stored level again when the page goes, whether it saved or not.
+CDlgContrast::CDlgContrast(QWidget* parent) : CDlgBaseSubPage(parent), m_preview(this, [] { Preview(StoredLevel()); })
 {
     InitData();
-}
-
-// The modules show the stored level again, whether the page saved or not.
-CDlgContrast::~CDlgContrast()
-{
-    if (m_bModulePresent)
-        Preview(StoredLevel());
 }
 
 void CDlgContrast::InitData()
@@ -100,7 +94,7 @@ void CDlgContrast::OnCmbBoxIndexChange(int index)
 {
     app_log(LOG_SETTINGS, LEVEL_TRACE, "CDlgContrast::OnCmbBoxIndexChange\n");
     if (m_pContrast && index >= 0 && index < m_pContrast->count())
-        Preview(m_pContrast->itemData(index).toInt());
+        m_preview.Set([level = m_pContrast->itemData(index).toInt()] { Preview(level); });
 }
 
 // A level outside the scale is not sent, so a module never goes dark because of a value that it cannot show.

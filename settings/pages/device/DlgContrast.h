@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/SubPage.h"
+#include "settings/pages/common/TemporaryState.h"
 
 class QComboBox;
 
@@ -11,7 +12,6 @@ class CDlgContrast : public CDlgBaseSubPage
     Q_OBJECT
 public:
     explicit CDlgContrast(QWidget* parent);
-    ~CDlgContrast() override;
 
     bool LoadPageData() override;
     bool IsStatusChanged() override;
@@ -32,4 +32,5 @@ private:
     QComboBox* m_pContrast = nullptr; // null when no module is attached
     bool m_bModulePresent = false;
     bool m_bLoaded = false;
+    TemporaryState m_preview; // a level shown on the modules and not stored
 };

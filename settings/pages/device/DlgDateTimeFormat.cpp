@@ -22,9 +22,12 @@ void CDlgDateTimeFormat::InitData()
     rows.Show();
 }
 
+// The phone's applications hear of every save, also of one that stored nothing.
 bool CDlgDateTimeFormat::SavePageData()
 {
-    return CRecordPage::SavePageData() && NotifyClockSettingsChanged();
+    const bool saved = CRecordPage::SavePageData();
+    NotifyClockSettingsChanged();
+    return saved;
 }
 
 bool CDlgDateTimeFormat::ReadRecord(DateAndTimeFormatData& record) const

@@ -228,7 +228,15 @@ bool CDlgDateTimeGeneral::IsStatusChanged()
            shown.ntpServer2 != stored.ntpServer2 || shown.daylightSaving != stored.daylightSaving;
 }
 
+// The phone's applications hear of every save, also of one that stored nothing.
 bool CDlgDateTimeGeneral::SavePageData()
+{
+    const bool saved = SaveClockSettings();
+    NotifyClockSettingsChanged();
+    return saved;
+}
+
+bool CDlgDateTimeGeneral::SaveClockSettings()
 {
     if (!m_bLoaded)
         return LoadInsteadOfSaving(*this);
@@ -250,19 +258,12 @@ bool CDlgDateTimeGeneral::SavePageData()
         typed.tm_min = m_pTimeFrame->m_pEditMinute->text().toInt();
         typed.tm_sec = m_pTimeFrame->m_pEditSecond->text().toInt();
     }
-    bool saved = false;
-    {
-        // The settings and the clock land together or not at all: the clock goes last, and a clock that cannot be set
-        // drops the settings held with it. Closed before the note shows, which may let other writes happen.
-        CConfigWriteGroup writes;
-        saved =
-            Controller()->SetGeneralData(record) && (!manual || Controller()->SetLocalTime(typed)) && writes.Commit();
-    }
-    if (!saved)
+    // The clock goes last: one that cannot be set spoils the save's write group, which drops the settings with it.
+    if (!Controller()->SetGeneralData(record) || (manual && !Controller()->SetLocalTime(typed)))
         return SaveFailed();
     if (manual) {
         m_shownTime = QDateTime(QDate(typed.tm_year, typed.tm_mon, typed.tm_mday),
                                 QTime(typed.tm_hour, typed.tm_min, typed.tm_sec), Qt::UTC);
     }
-    return NotifyClockSettingsChanged();
+    return true;
 }

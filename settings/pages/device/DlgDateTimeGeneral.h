@@ -26,6 +26,7 @@ public slots:
     void OnCmbTypeChanged(int index);
 
 private:
+    bool SaveClockSettings();
     virtual void InitData();
     // False unless the page was loaded. Only what the layout shows replaces the stored settings.
     bool GetPageData(DateTimeGeneralData* data) const;

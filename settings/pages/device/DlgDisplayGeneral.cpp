@@ -96,14 +96,30 @@ void CDlgDisplayGeneral::ShowBacklightTime(int seconds)
 
 void CDlgDisplayGeneral::Init()
 {
-    backlight_OpenBacklightEvent(false);
     m_bPreviewReady = false;
 }
 
 void CDlgDisplayGeneral::Uninit()
 {
-    backlight_OpenBacklightEvent(true);
+    m_preview.Undo();
     m_bPreviewReady = false;
+}
+
+void CDlgDisplayGeneral::Preview(int level)
+{
+    m_preview.Set([level] {
+        backlight_OpenBacklightEvent(false);
+        backlight_SetBacklightLevel(level);
+    });
+}
+
+// The light goes back to the stored level, which the open events then keep.
+void CDlgDisplayGeneral::EndPreview()
+{
+    DisplayGeneralData stored;
+    if (NS_SETTING::CDisplayController::GetInstance()->GetGeneralData(&stored))
+        backlight_SetBacklightLevel(stored.activeLevel);
+    backlight_OpenBacklightEvent(true);
 }
 
 bool CDlgDisplayGeneral::LoadPageData()
@@ -115,12 +131,12 @@ bool CDlgDisplayGeneral::LoadPageData()
 void CDlgDisplayGeneral::OnActiveLevelChange(int index)
 {
     if (m_bPreviewReady)
-        backlight_SetBacklightLevel(ValueOf(m_pActiveLevel, index));
+        Preview(ValueOf(m_pActiveLevel, index));
 }
 
 void CDlgDisplayGeneral::ResetBacklight(int level)
 {
-    backlight_SetBacklightLevel(level != -1 ? level : ValueOf(m_pActiveLevel, m_pActiveLevel->currentIndex()));
+    Preview(level != -1 ? level : ValueOf(m_pActiveLevel, m_pActiveLevel->currentIndex()));
 }
 
 // The arrow keys move through the rows and step the levels, which preview themselves; anything else the user does
@@ -148,19 +164,12 @@ void CDlgDisplayGeneral::OnFocusMoved(QWidget* focus)
 
 void CDlgDisplayGeneral::showEvent(QShowEvent* event)
 {
-    backlight_OpenBacklightEvent(false);
     DisplayGeneralData stored;
     if (m_bPreviewReady)
         ResetBacklight(-1);
     else
         ResetBacklight(ReadRecord(stored) ? stored.activeLevel : BRIGHTEST);
     CRecordPage::showEvent(event);
-}
-
-void CDlgDisplayGeneral::hideEvent(QHideEvent* event)
-{
-    backlight_OpenBacklightEvent(true);
-    CRecordPage::hideEvent(event);
 }
 
 bool CDlgDisplayGeneral::ReadRecord(DisplayGeneralData& record) const

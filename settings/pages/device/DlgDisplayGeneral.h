@@ -5,6 +5,7 @@
 
 #include "platform/Display.h"
 #include "settings/pages/common/RecordPage.h"
+#include "settings/pages/common/TemporaryState.h"
 
 class CDlgDisplayGeneral : public CRecordPage<DisplayGeneralData>
 {
@@ -22,7 +23,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private slots:
     void OnActiveLevelChange(int index);
@@ -30,11 +30,16 @@ private slots:
 private:
     void InitData();
     void ShowBacklightTime(int seconds);
+    // Lights the screen at a level, its events closed.
+    void Preview(int level);
+    static void EndPreview();
     void OnFocusMoved(QWidget* focus);
     bool ReadRecord(DisplayGeneralData& record) const override;
     bool WriteRecord(const DisplayGeneralData& record) override;
 
     bool m_bPreviewReady = false; // the combo boxes show the stored record, so their levels can be previewed
+    // The light at a level chosen and not stored, with the events that would change it closed.
+    TemporaryState m_preview{this, [] { EndPreview(); }};
     QComboBox* m_pBacklightTime = nullptr;
     QComboBox* m_pActiveLevel = nullptr;
     QComboBox* m_pInactiveLevel = nullptr;

@@ -29,7 +29,9 @@ std::string FileName(const std::string& path)
 
 } // namespace
 
-CDlgRingtone::CDlgRingtone(QWidget* parent) : CDlgBaseSubPage(parent)
+CDlgRingtone::CDlgRingtone(QWidget* parent)
+    : CDlgBaseSubPage(parent), m_ring(this, [] { Sound()->StopRing(); }),
+      m_keyClicks(this, [] { Sound()->SetKeypressSoundMuted(false); })
 {
     m_pFrameList->SetItemClickBG(CLICK_BACKGROUND);
     InitPageData();
@@ -144,7 +146,7 @@ void CDlgRingtone::Preview()
     if (!IsRing(m_iCurrentRow))
         return;
     m_play.stop();
-    Sound()->PlayRing(m_ringPaths[m_iCurrentRow]);
+    m_ring.Set([path = m_ringPaths[m_iCurrentRow]] { Sound()->PlayRing(path); });
 }
 
 void CDlgRingtone::FirstPreview()
@@ -153,12 +155,12 @@ void CDlgRingtone::FirstPreview()
         return;
     m_firstPreview.stop();
     if (const int row = m_pFrameList->GetSelectDataIndex(); IsRing(row))
-        Sound()->PlayRing(m_ringPaths[row]);
+        m_ring.Set([path = m_ringPaths[row]] { Sound()->PlayRing(path); });
 }
 
 void CDlgRingtone::Pause()
 {
-    Sound()->StopRing();
+    m_ring.Undo();
 }
 
 bool CDlgRingtone::IsStatusChanged()
@@ -214,12 +216,10 @@ void CDlgRingtone::hideEvent(QHideEvent* event)
 // Key clicks are only silenced, never stored as off: a power cut on this page must not leave the phone without them.
 void CDlgRingtone::MuteKeypressSound()
 {
-    m_bMuted = true;
-    Sound()->SetKeypressSoundMuted(true);
+    m_keyClicks.Set([] { Sound()->SetKeypressSoundMuted(true); });
 }
 
 void CDlgRingtone::RestoreKeypressSound()
 {
-    if (std::exchange(m_bMuted, false))
-        Sound()->SetKeypressSoundMuted(false);
+    m_keyClicks.Undo();
 }

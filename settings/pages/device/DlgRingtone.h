@@ -5,6 +5,7 @@
 
 #include "platform/Sound.h"
 #include "platform/SubPage.h"
+#include "settings/pages/common/TemporaryState.h"
 
 #include <QTimer>
 
@@ -51,6 +52,7 @@ private:
     bool m_bLoaded = false; // whether the rows show a list that was read
     QTimer m_firstPreview;
     QTimer m_play;
-    bool m_bMuted = false;                // whether this page silences key clicks now
     std::vector<std::string> m_ringPaths; // one for each row
+    TemporaryState m_ring;                // a ring that plays
+    TemporaryState m_keyClicks;           // silenced
 };

@@ -49,24 +49,17 @@ protected:
 
     bool ReadStored(Record& record) const { return this->HasRecord() && this->ReadRecord(record); }
 
-    // Writes the page's record when it changed, together with what `first` writes, in one commit, so that a save of
-    // several records never lands in part. `first` answers false when a write fails and says whether it wrote.
+    // Writes the page's record when it changed, after what `first` writes; the save's write group lands them together.
+    // `first` answers false when a write fails and says whether it wrote.
     bool SaveOver(Record stored, const std::function<bool(bool& wrote)>& first = {})
     {
         bool changed = false;
-        bool failed = false;
-        bool wroteRecord = false;
-        {
-            // Closed before any note shows: what is written while a box is open is not this save's.
-            CConfigWriteGroup writes;
-            failed = first && !first(changed);
-            wroteRecord = !failed && IsChanged(stored);
-            if (wroteRecord) {
-                this->GetPageData(&stored);
-                changed = true;
-                failed = !this->WriteRecord(stored);
-            }
-            failed = failed || (changed && !writes.Commit());
+        bool failed = first && !first(changed);
+        const bool wroteRecord = !failed && IsChanged(stored);
+        if (wroteRecord) {
+            this->GetPageData(&stored);
+            changed = true;
+            failed = !this->WriteRecord(stored);
         }
         if (!failed && wroteRecord)
             this->Stored(stored);
