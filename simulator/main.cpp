@@ -40,10 +40,13 @@ Script commands:
   open TARGET            an action such as OpenSubPage(account_1), or a page's class name
   key NAME...            presses and releases keys, named as above
   tap X Y                touches the screen
-  text STRING            replaces the focused field's text with the rest of the line
+  text STRING            replaces the focused field's text with the rest of the line; a text that the field
+                         cannot hold whole (longer than its maximum, or not of its kind, as letters in the date)
+                         ends the script with exit code 2
   wait MS                lets time pass
   post ID WPARAM LPARAM  puts a message on the queue
-  dump                   prints what the screen shows as one line of JSON
+  dump                   prints what the screen shows as one line of JSON; a row whose field is disabled
+                         has "enabled":false
   shot FILE              saves the screen as PNG
 )";
 

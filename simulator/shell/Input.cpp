@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QValidator>
 #include <QWindow>
 
 namespace {
@@ -212,11 +213,27 @@ void sim::SendTouch(const QPoint& position, bool pressed)
     QCoreApplication::sendEvent(mainWnd->windowHandle(), &event);
 }
 
+QString sim::TextProblem(const QString& text)
+{
+    const auto* edit = qobject_cast<QLineEdit*>(KeyTarget());
+    if (!edit)
+        return "no text field has the focus";
+    if (edit->isReadOnly())
+        return "the focused field takes no text";
+    if (text.size() > edit->maxLength())
+        return QString("the focused field holds at most %1 characters, not %2").arg(edit->maxLength()).arg(text.size());
+    QString checked = text;
+    int position = 0;
+    if (edit->validator() && edit->validator()->validate(checked, position) != QValidator::Acceptable)
+        return "the focused field does not take \"" + text + '"';
+    return {};
+}
+
 bool sim::TypeText(const QString& text)
 {
     auto* edit = qobject_cast<QLineEdit*>(KeyTarget());
     QAccessibleInterface* field = edit ? QAccessible::queryAccessibleInterface(edit) : nullptr;
-    if (!field)
+    if (!field || !TextProblem(text).isEmpty())
         return false;
     qReturnEdit(edit); // A pending character would otherwise land in the new text.
     field->setText(QAccessible::Value, text);

@@ -46,7 +46,8 @@ std::vector<ScreenRow> ReadRows()
         for (const CListItem* item : page->GetFrameList()->GetItems()) {
             const QWidget* value = item->GetValueWidget();
             rows.push_back({ParseLangText(item->GetLabelText()),
-                            value ? ValueText(value) : ParseLangText(item->GetNoteText()), item->IsSelected()});
+                            value ? ValueText(value) : ParseLangText(item->GetNoteText()), item->IsSelected(),
+                            !value || value->isEnabled()});
         }
     } else if (const auto* menu = dynamic_cast<MenuWindow*>(UIManager_GetTopWindow())) {
         for (const MenuEntry& entry : menu->Entries()) {
@@ -126,7 +127,7 @@ QByteArray ToJson(const Screen& screen)
     QByteArrayList rows;
     for (const ScreenRow& row : screen.rows) {
         rows << R"({"label":)" + Json(row.label) + R"(,"value":)" + Json(row.value) + R"(,"selected":)" +
-                    (row.selected ? "true}" : "false}");
+                    (row.selected ? "true" : "false") + (row.enabled ? "}" : R"(,"enabled":false})");
     }
     return R"({"window":)" + Json(screen.window) + R"(,"page":)" + Json(screen.page) + R"(,"title":)" +
            Json(screen.title) + R"(,"clock":)" + Json(screen.clock) + R"(,"popup":)" + Json(screen.popup) +

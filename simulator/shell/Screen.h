@@ -13,6 +13,7 @@ struct ScreenRow
     QString label;
     QString value;
     bool selected = false;
+    bool enabled = true; // false where the row's field is disabled
 };
 
 struct Screen
