@@ -135,7 +135,7 @@ protected:
         // is laid out here.
         const Qt::LayoutDirection direction = text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
         const Qt::Alignment horizontal = QStyle::visualAlignment(direction, edit->alignment());
-        QTextLayout layout(ElideAtCut(text, metrics, room), edit->font(), edit);
+        QTextLayout layout(ElideAtCut(text, metrics, room), edit->font());
         QTextOption option;
         option.setFlags(QTextOption::IncludeTrailingSpaces);
         layout.setTextOption(option);

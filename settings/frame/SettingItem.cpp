@@ -1,7 +1,6 @@
 #include "settings/frame/SettingItem.h"
 
 #include "UICommon/ImageManager/ImageManager.h"
-#include "UICommon/UIKernel/RightToLeft.h"
 #include "platform/Menu.h"
 #include "settings/frame/SettingBluetoothItem.h"
 #include "settings/frame/WidgetUtility.h"
@@ -9,6 +8,8 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QStylePainter>
+
+#include <algorithm>
 
 namespace {
 
@@ -26,6 +27,14 @@ constexpr int LABEL_RIGHT = 194;
 constexpr int LABEL_INSET = 2;
 constexpr int VALUE_LEFT = 205;
 constexpr int VALUE_RIGHT = 450;
+
+// Any letter written from right to left, Hebrew as Arabic, Persian or Syriac, as a name from outside may hold.
+bool HasRightToLeftLetter(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar letter) {
+        return letter.direction() == QChar::DirR || letter.direction() == QChar::DirAL;
+    });
+}
 
 // The arrow of a row that leads on stands near the row's end, and its label or value ends a little before it.
 constexpr int ARROW_INSET = 28;
@@ -123,7 +132,7 @@ void CSettingItem::AddIndex(int number)
     if (number < 0)
         return;
     const QString prefix = QString::number(number) + '.';
-    SetLabText(IsStringContainRTLChar(m_strLabel.utf16())
+    SetLabText(HasRightToLeftLetter(m_strLabel)
                    ? LEFT_TO_RIGHT_MARK + prefix + FIRST_STRONG_ISOLATE + m_strLabel + POP_DIRECTIONAL_ISOLATE
                    : prefix + m_strLabel);
 }
