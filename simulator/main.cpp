@@ -41,8 +41,8 @@ Script commands:
   key NAME...            presses and releases keys, named as above
   tap X Y                touches the screen
   text STRING            replaces the focused field's text with the rest of the line; a text that the field
-                         cannot hold whole (longer than its maximum, or not of its kind, as letters in the date)
-                         ends the script with exit code 2
+                         cannot hold whole (longer than its maximum, refused by the field's check as letters in
+                         the date, or a field that takes no text) ends the script with exit code 2
   wait MS                lets time pass
   post ID WPARAM LPARAM  puts a message on the queue
   dump                   prints what the screen shows as one line of JSON; a row whose field is disabled

@@ -213,10 +213,11 @@ void sim::SendTouch(const QPoint& position, bool pressed)
     QCoreApplication::sendEvent(mainWnd->windowHandle(), &event);
 }
 
-QString sim::TextProblem(const QString& text)
+QString sim::TypeText(const QString& text)
 {
-    const auto* edit = qobject_cast<QLineEdit*>(KeyTarget());
-    if (!edit)
+    auto* edit = qobject_cast<QLineEdit*>(KeyTarget());
+    QAccessibleInterface* field = edit ? QAccessible::queryAccessibleInterface(edit) : nullptr;
+    if (!field)
         return "no text field has the focus";
     if (edit->isReadOnly())
         return "the focused field takes no text";
@@ -226,18 +227,9 @@ QString sim::TextProblem(const QString& text)
     int position = 0;
     if (edit->validator() && edit->validator()->validate(checked, position) != QValidator::Acceptable)
         return "the focused field does not take \"" + text + '"';
-    return {};
-}
-
-bool sim::TypeText(const QString& text)
-{
-    auto* edit = qobject_cast<QLineEdit*>(KeyTarget());
-    QAccessibleInterface* field = edit ? QAccessible::queryAccessibleInterface(edit) : nullptr;
-    if (!field || !TextProblem(text).isEmpty())
-        return false;
     qReturnEdit(edit); // A pending character would otherwise land in the new text.
     field->setText(QAccessible::Value, text);
-    return true;
+    return {};
 }
 
 void inputHook_RegisterKeyPadHookProc(KeyPadHookProc hook)

@@ -20,11 +20,10 @@ void SendKey(int key, bool pressed);
 void SendTouch(const QPoint& position, bool pressed);
 
 // Replaces the text of the focused field with the given one, as an assistive tool does through the field's accessible
-// interface: nothing is typed, so the input method neither adds to it nor re-cases it. False, with nothing changed,
-// when no field has the focus or the field cannot hold the text whole.
-bool TypeText(const QString& text);
-// Why the focused field cannot hold the text whole (none, longer than its maximum, refused by its check); empty when
-// it can.
-QString TextProblem(const QString& text);
+// interface: nothing is typed, so the input method neither adds to it nor re-cases it. A text that the field cannot
+// hold whole changes nothing, where the field itself would cut it or drop it without a word; the answer then says why
+// (no field has the focus, it takes no text, the text is longer than its maximum or fails its check), and is empty
+// when the field holds the text.
+QString TypeText(const QString& text);
 
 } // namespace sim

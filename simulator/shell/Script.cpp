@@ -159,7 +159,7 @@ QString Script::Tap(const QString& arguments)
 QString Script::Text(const QString& arguments)
 {
     m_steps.emplace_back([this, arguments] {
-        if (const QString problem = TextProblem(arguments); !problem.isEmpty() || !TypeText(arguments))
+        if (const QString problem = TypeText(arguments); !problem.isEmpty())
             Fail("text: " + problem + '.');
     });
     return {};
