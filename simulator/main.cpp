@@ -41,10 +41,13 @@ Script commands:
   key NAME...            presses and releases keys, named as above
   hold NAME MS           holds a key down for MS milliseconds; it repeats as a held key does, after 500 ms
   tap X Y                touches the screen
-  text STRING            replaces the focused field's text with the rest of the line
+  text STRING            replaces the focused field's text with the rest of the line; a text that the field
+                         cannot hold whole (longer than its maximum, refused by the field's check as letters in
+                         the date, or a field that takes no text) ends the script with exit code 2
   wait MS                lets time pass
   post ID WPARAM LPARAM  puts a message on the queue
-  dump                   prints what the screen shows as one line of JSON
+  dump                   prints what the screen shows as one line of JSON; a row whose field is disabled
+                         has "enabled":false
   shot FILE              saves the screen as PNG
   destroy                the shell destroys the page in front at once, as it may for a call or a reset
 )";

@@ -6,6 +6,8 @@ namespace {
 
 constexpr int TEST_TEXT_LENGTH = 256;
 constexpr char ELLIPSIS[] = "...";
+constexpr QChar LEFT_TO_RIGHT_MARK(0x200E);
+constexpr QChar RIGHT_TO_LEFT_MARK(0x200F);
 
 } // namespace
 
@@ -34,6 +36,29 @@ QString CutOffText(const QString& text, const QFontMetrics& metrics, int width)
     if (high > 0 && text[high].isLowSurrogate())
         --high;
     return text.left(high) + ELLIPSIS;
+}
+
+QString ElideAtCut(const QString& text, const QFontMetrics& metrics, int width)
+{
+    const QString shown = metrics.elidedText(text, Qt::ElideRight, width);
+    if (shown == text)
+        return shown;
+    for (auto letter = shown.crbegin(); letter != shown.crend(); ++letter) {
+        switch (letter->direction()) {
+        case QChar::DirL:
+            return shown + LEFT_TO_RIGHT_MARK;
+        case QChar::DirR:
+        case QChar::DirAL:
+            return shown + RIGHT_TO_LEFT_MARK;
+        case QChar::DirLRI:
+        case QChar::DirRLI:
+        case QChar::DirFSI:
+            return shown; // The cut is inside an isolate, whose own direction the ellipsis takes.
+        default:
+            break;
+        }
+    }
+    return shown;
 }
 
 int CountMaxCharInCtrl(const QFontMetrics& metrics, int width)

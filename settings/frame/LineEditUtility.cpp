@@ -1,6 +1,7 @@
 #include "settings/frame/LineEditUtility.h"
 
 #include "UICommon/InputMethod/InputMethod.h"
+#include "UICommon/UIKernel/TextFitting.h"
 #include "settings/frame/ScreenLayout.h"
 
 #include <QEvent>
@@ -8,6 +9,9 @@
 #include <QPainter>
 #include <QRegExp>
 #include <QStyleOptionFrame>
+#include <QTextLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -118,20 +122,40 @@ protected:
         if (metrics.horizontalAdvance(text) <= room)
             return false; // Qt draws a text that fits as well as ever.
 
-        // The line stands where Qt's edit puts it.
-        int top = contents.y() + (contents.height() - metrics.height() + 1) / 2;
+        // The line stands where Qt's edit puts it, as high as the tallest of its letters.
+        const int height = metrics.height();
+        int top = contents.y() + (contents.height() - height + 1) / 2;
         if (edit->alignment() & Qt::AlignTop)
             top = contents.y() + TEXT_MARGIN_Y;
         else if (edit->alignment() & Qt::AlignBottom)
-            top = contents.bottom() + 1 - metrics.height() - TEXT_MARGIN_Y;
-        const QRect line(contents.x() + TEXT_MARGIN_X, top, room, metrics.height());
+            top = contents.bottom() + 1 - height - TEXT_MARGIN_Y;
+        const QRect line(contents.x() + TEXT_MARGIN_X, top, room, height);
+
+        // Qt's edit lays its text out in the text's own direction, whatever the edit's layout direction, and so it
+        // is laid out here.
+        const Qt::LayoutDirection direction = text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+        const Qt::Alignment horizontal = QStyle::visualAlignment(direction, edit->alignment());
+        QTextLayout layout(ElideAtCut(text, metrics, room), edit->font());
+        QTextOption option;
+        option.setFlags(QTextOption::IncludeTrailingSpaces);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        const QTextLine shown = layout.createLine();
+        layout.endLayout();
+
+        // Where Qt's edit puts the start of a text that fits, counting a pixel for its cursor.
+        const int used = qRound(shown.naturalTextWidth()) + 1;
+        int indent = 0;
+        if (horizontal & Qt::AlignRight)
+            indent = room - used - 1;
+        else if (horizontal & Qt::AlignHCenter)
+            indent = -((used - room) / 2);
 
         QPainter painter(edit);
         edit->style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, edit);
         painter.setPen(edit->palette().text().color());
-        const Qt::Alignment horizontal = QStyle::visualAlignment(edit->layoutDirection(), edit->alignment());
-        painter.drawText(line, static_cast<int>((horizontal & Qt::AlignHorizontal_Mask) | Qt::AlignTop),
-                         metrics.elidedText(text, Qt::ElideRight, room));
+        painter.setClipRect(contents);
+        layout.draw(&painter, line.topLeft() + QPoint(indent, metrics.ascent() - qRound(shown.ascent())));
         return true;
     }
 };

@@ -1,7 +1,6 @@
 #include "settings/frame/SettingItem.h"
 
 #include "UICommon/ImageManager/ImageManager.h"
-#include "UICommon/UIKernel/RightToLeft.h"
 #include "platform/Menu.h"
 #include "settings/frame/SettingBluetoothItem.h"
 #include "settings/frame/WidgetUtility.h"
@@ -10,12 +9,16 @@
 #include <QEvent>
 #include <QStylePainter>
 
+#include <algorithm>
+
 namespace {
 
 constexpr Qt::GlobalColor SETTING_ITEM_PRESS_COLOR = Qt::white;
 constexpr Qt::GlobalColor SETTING_ITEM_NORMAL_COLOR = Qt::black;
 constexpr int ROW_POINTS = 16;
 constexpr QChar LEFT_TO_RIGHT_MARK(0x200E);
+constexpr QChar FIRST_STRONG_ISOLATE(0x2068);
+constexpr QChar POP_DIRECTIONAL_ISOLATE(0x2069);
 
 // Edges are inclusive. An "inset" is measured back from the row's width.
 constexpr int LABEL_TOP = 11;
@@ -24,6 +27,14 @@ constexpr int LABEL_RIGHT = 194;
 constexpr int LABEL_INSET = 2;
 constexpr int VALUE_LEFT = 205;
 constexpr int VALUE_RIGHT = 450;
+
+// Any letter written from right to left, Hebrew as Arabic, Persian or Syriac, as a name from outside may hold.
+bool HasRightToLeftLetter(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar letter) {
+        return letter.direction() == QChar::DirR || letter.direction() == QChar::DirAL;
+    });
+}
 
 // The arrow of a row that leads on stands near the row's end, and its label or value ends a little before it.
 constexpr int ARROW_INSET = 28;
@@ -114,14 +125,16 @@ void CSettingItem::AddIndex()
 }
 
 // Before a right-to-left name the number would begin a right-to-left line, and so stand behind the name in a row
-// aligned to the right; a left-to-right mark keeps "1." in front, and the name still reads from right to left.
+// aligned to the right; a left-to-right mark keeps "1." in front. The name is isolated from the number and runs in its
+// own direction, so that where a style cuts it, its ellipsis stands at the cut, next to "1.", and not beside its start.
 void CSettingItem::AddIndex(int number)
 {
     if (number < 0)
         return;
     const QString prefix = QString::number(number) + '.';
-    SetLabText(IsStringContainRTLChar(m_strLabel.utf16()) ? LEFT_TO_RIGHT_MARK + prefix + m_strLabel
-                                                          : prefix + m_strLabel);
+    SetLabText(HasRightToLeftLetter(m_strLabel)
+                   ? LEFT_TO_RIGHT_MARK + prefix + FIRST_STRONG_ISOLATE + m_strLabel + POP_DIRECTIONAL_ISOLATE
+                   : prefix + m_strLabel);
 }
 
 void CSettingItem::SetSelectWhiteWord(bool white)

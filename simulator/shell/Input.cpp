@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QStyleHints>
+#include <QValidator>
 #include <QWindow>
 
 namespace {
@@ -228,15 +229,23 @@ void sim::SendTouch(const QPoint& position, bool pressed)
     QCoreApplication::sendEvent(mainWnd->windowHandle(), &event);
 }
 
-bool sim::TypeText(const QString& text)
+QString sim::TypeText(const QString& text)
 {
     auto* edit = qobject_cast<QLineEdit*>(KeyTarget());
     QAccessibleInterface* field = edit ? QAccessible::queryAccessibleInterface(edit) : nullptr;
     if (!field)
-        return false;
+        return "no text field has the focus";
+    if (edit->isReadOnly())
+        return "the focused field takes no text";
+    if (text.size() > edit->maxLength())
+        return QString("the focused field holds at most %1 characters, not %2").arg(edit->maxLength()).arg(text.size());
+    QString checked = text;
+    int position = 0;
+    if (edit->validator() && edit->validator()->validate(checked, position) != QValidator::Acceptable)
+        return "the focused field does not take \"" + text + '"';
     qReturnEdit(edit); // A pending character would otherwise land in the new text.
     field->setText(QAccessible::Value, text);
-    return true;
+    return {};
 }
 
 bool inputHook_IsAutoRepeat()

@@ -24,8 +24,10 @@ constexpr int AUTO_REPEAT_DELAY_MS = 500;
 int AutoRepeatIntervalMs();
 
 // Replaces the text of the focused field with the given one, as an assistive tool does through the field's accessible
-// interface: nothing is typed, so the input method neither adds to it nor re-cases it. False when no field has the
-// focus.
-bool TypeText(const QString& text);
+// interface: nothing is typed, so the input method neither adds to it nor re-cases it. A text that the field cannot
+// hold whole changes nothing, where the field itself would cut it or drop it without a word; the answer then says why
+// (no field has the focus, it takes no text, the text is longer than its maximum or fails its check), and is empty
+// when the field holds the text.
+QString TypeText(const QString& text);
 
 } // namespace sim

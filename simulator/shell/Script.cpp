@@ -197,8 +197,8 @@ QString Script::Tap(const QString& arguments)
 QString Script::Text(const QString& arguments)
 {
     m_steps.emplace_back([this, arguments] {
-        if (!TypeText(arguments))
-            Fail("text: no text field has the focus.");
+        if (const QString problem = TypeText(arguments); !problem.isEmpty())
+            Fail("text: " + problem + '.');
     });
     return {};
 }

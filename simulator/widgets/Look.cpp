@@ -2,6 +2,7 @@
 
 #include "UICommon/ImageManager/ImageManager.h"
 #include "UICommon/UIKernel/LanguageHelper.h"
+#include "UICommon/UIKernel/TextFitting.h"
 
 #include <QApplication>
 #include <QHash>
@@ -111,7 +112,7 @@ QString CutToLines(const QString& text, const QFont& font, const QPaintDevice* d
     layout.endLayout();
     const QString last = flowing.mid(rest).replace(QChar::LineSeparator, ' ').trimmed();
     if (!last.isEmpty() || shown.isEmpty())
-        shown << metrics.elidedText(last, Qt::ElideRight, rect.width());
+        shown << ElideAtCut(last, metrics, rect.width());
     return shown.join('\n');
 }
 
@@ -147,7 +148,7 @@ Fit FitText(const QPainter& painter, const QRect& rect, int alignment, const QSt
     const QFont font = WithPixelSize(given, smaller);
     if (!mayWrap) {
         const QFontMetrics metrics(font, const_cast<QPaintDevice*>(device));
-        return {font, alignment, metrics.elidedText(text, Qt::ElideRight, rect.width()), smaller};
+        return {font, alignment, ElideAtCut(text, metrics, rect.width()), smaller};
     }
     return {font, alignment & ~Qt::TextWordWrap, CutToLines(text, font, device, rect), smaller};
 }

@@ -110,9 +110,10 @@ TEST(TextFitting, ShrinksAStepThenWrapsThenCuts)
         if (fit.whole) {
             EXPECT_EQ(drawn.text.text, NAME);
         } else {
-            EXPECT_TRUE(drawn.text.text.endsWith(ELLIPSIS)) << drawn.text.text.toStdString();
-            EXPECT_TRUE(NAME.startsWith(drawn.text.text.chopped(1).replace('\n', ' ')))
-                << drawn.text.text.toStdString();
+            // A direction mark after the ellipsis keeps it at the cut and shows nothing.
+            const QString shown = QString(drawn.text.text).remove(QChar(0x200E)).remove(QChar(0x200F));
+            EXPECT_TRUE(shown.endsWith(ELLIPSIS)) << drawn.text.text.toStdString();
+            EXPECT_TRUE(NAME.startsWith(shown.chopped(1).replace('\n', ' '))) << drawn.text.text.toStdString();
         }
         EXPECT_EQ(drawn.inkHeight > QFontMetrics(FontOf(fit.pixels)).lineSpacing(), fit.twoLines) << drawn.inkHeight;
         EXPECT_LE(drawn.inkHeight, fit.place.height());

@@ -1,5 +1,6 @@
 #include "platform/FileSystem.h"
 #include "platform/SubPage.h"
+#include "simulator/shell/Input.h"
 #include "simulator/shell/WindowStack.h"
 #include "tests/support/PhoneTest.h"
 
@@ -19,7 +20,9 @@ TEST_F(AesKey, KeysAreSavedReadBackAndNeverShownOrLogged)
     Keys("OK");
     Select("Set AES Key");
     Keys("OK");
-    Type("0123456789abcdefX");
+    test::Do(
+        [] { EXPECT_EQ(sim::TypeText("0123456789abcdefX"), "the focused field holds at most 16 characters, not 17"); });
+    Type("0123456789abcdef");
     Keys("Down");
     Type("  mac key  ");
     EXPECT_EQ(Rows(), QStringList({"1.Common=****************", "2.MAC-Oriented=***********"}));

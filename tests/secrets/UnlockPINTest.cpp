@@ -1,6 +1,7 @@
 #include "platform/KeyGuard.h"
 #include "platform/SubPage.h"
 #include "platform/Users.h"
+#include "simulator/shell/Input.h"
 #include "simulator/shell/WindowStack.h"
 #include "tests/support/PhoneTest.h"
 
@@ -117,7 +118,10 @@ TEST_F(UnlockPIN, AFirstPINCanBeSetWhenNoneIsStored)
 TEST_F(UnlockPIN, FieldsHoldFifteenCharactersAndAreClearedOnLeaving)
 {
     Open("CDlgUnlockPIN");
-    Type("1234567890123456");
+    test::Do(
+        [] { EXPECT_EQ(sim::TypeText("1234567890123456"), "the focused field holds at most 15 characters, not 16"); });
+    EXPECT_EQ(Entries().value(0), "");
+    Type("123456789012345");
     EXPECT_EQ(Entries().value(0), "123456789012345");
     test::Do([] { sim::TopPage()->Uninit(); });
     EXPECT_EQ(Entries(), QStringList({"", "", ""}));

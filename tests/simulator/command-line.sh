@@ -37,6 +37,20 @@ for bad in 'fly' 'key Sideways' 'key' 'tap 800 0' 'tap 1' 'wait soon' 'post 1 2'
     expect 2 'line 2:' "dump\n$bad\ndump\n" --script -
 done
 
+# A text that the focused field cannot hold whole ends the script, where the field would cut it or drop it.
+long=$(printf '%033d' 7)
+expect 2 'line 3: text: the focused field holds at most 32 characters, not 33.' "${open}key Down Down\ntext $long\ndump" --script -
+date='open OpenSubPage(date_time_general)\nkey Right Down\n'
+expect 2 'line 3: text: the focused field does not take "2o".' "${date}text 2o\ndump" --script -
+expect 2 'line 3: text: the focused field holds at most 2 characters, not 10.' "${date}text 12/30/2026" --script -
+expect 0 '"value":"07/30/' "${date}text 07\ndump" --script -
+expect 2 'line 1: text: no text field has the focus.' 'text x' --script -
+
+# A row whose field is disabled says so; the others say nothing of it.
+expect 0 '"label":"4.Server","value":"sip.example.com","selected":false,"enabled":false}' \
+    'open OpenSubPage(line_key_item_0)\ndump' --script -
+expect 0 '"label":"2.Account ID","value":"Line 1","selected":false}' 'open OpenSubPage(line_key_item_0)\ndump' --script -
+
 # Targets that name a page, and those with a number that the phone does not have.
 for good in 'OpenSubPage(account_16)' 'OpenSubPage(anonymous_call_account_1)' 'OpenSubPage(line_key_item_28)' \
     'OpenSubPage(expand_key_item_6;39)' 'CDlgDssKey' 'OpenMenu(account_list.xml)'; do

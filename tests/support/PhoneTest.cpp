@@ -103,7 +103,7 @@ void PhoneTest::TapRow(int row, int x)
 
 void PhoneTest::Type(const QString& text)
 {
-    Do([text] { EXPECT_TRUE(sim::TypeText(text)) << "no text field has the focus"; });
+    Do([text] { EXPECT_EQ(sim::TypeText(text), QString()); });
 }
 
 void PhoneTest::Select(const QString& label)
