@@ -564,8 +564,8 @@ std::vector<PageFigure> PageFigures(const std::vector<PageCopy>& pages)
 
 PageFigure Largest(const std::vector<PageFigure>& figures, double PageFigure::*field)
 {
-    if (figures.empty())
-        qFatal("No page was measured");
+    if (figures.empty()) // a filter left every page out
+        return {};
     return *std::max_element(figures.begin(), figures.end(), [field](const PageFigure& one, const PageFigure& other) {
         return one.*field < other.*field;
     });
