@@ -9,6 +9,7 @@
 #include "platform/SoftKeyBar.h"
 #include "platform/SubPage.h"
 #include "platform/WindowStack.h"
+#include "settings/frame/BaseDialog.h"
 #include "settings/frame/MainWnd.h"
 #include "settings/frame/MsgBox.h"
 #include "simulator/services/PhoneRoot.h"
@@ -43,7 +44,7 @@ namespace {
 
 constexpr int BOX_PATIENCE_MS = 3000; // a page that waits longer in a box on opening is closed by the bench
 constexpr int FRAME_MS = 16;
-constexpr int SURVEY_OPENS = 3;
+constexpr double PAGE_MIN_SECONDS = 0.1; // a page's repetition, where the arguments set none: there are many pages
 constexpr int OPEN_CLOSE_ROUNDS = 100;
 constexpr int WARM_ROUNDS = 5;
 constexpr int LANGUAGE_PAIRS = 2000;
@@ -53,7 +54,8 @@ constexpr QPoint FIELD_POSITION(480, 180);
 constexpr int SOFTKEY_POINTS = 16; // as the phone's softkeys draw their titles
 constexpr double MEGABYTE = 1024.0 * 1024.0;
 
-std::map<std::string, double> g_seconds; // per iteration, by benchmark name
+std::map<std::string, double> g_seconds;                   // per iteration, by benchmark name
+std::map<std::string, benchmark::UserCounters> g_counters; // by benchmark name
 
 class CollectingReporter : public benchmark::ConsoleReporter
 {
@@ -62,8 +64,11 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
-                g_seconds[run.run_name.str()] = run.GetAdjustedRealTime() * 1e-6; // all run in microseconds
+            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
+                // By the benchmark's own name, which the settings of its run do not lengthen.
+                g_seconds[run.run_name.function_name] = run.GetAdjustedRealTime() * 1e-6; // all run in microseconds
+                g_counters[run.run_name.function_name] = run.counters;
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -151,54 +156,129 @@ std::vector<std::string> PageClasses()
     return classes;
 }
 
-// The page that takes longest to open and paint, by the median of a few openings.
-std::string SlowestPage()
+// The regions of the screen that each paint repaints, in the order of the paints, while it is recording. A paint is
+// what a window's update request draws; a box that is a window of its own counts where it stands on the screen.
+class PaintRecorder : public QObject
 {
-    std::string slowest;
-    double slowestMs = -1;
+public:
+    PaintRecorder() { qApp->installEventFilter(this); }
+    ~PaintRecorder() override { qApp->removeEventFilter(this); }
+
+    std::vector<QRegion> Paints() const
+    {
+        std::vector<QRegion> paints;
+        std::copy_if(m_paints.begin(), m_paints.end(), std::back_inserter(paints),
+                     [](const QRegion& region) { return !region.isEmpty(); });
+        return paints;
+    }
+
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(receiver);
+        if (!widget)
+            return false;
+        if (event->type() == QEvent::UpdateRequest && widget->isWindow())
+            m_paints.emplace_back();
+        else if (event->type() == QEvent::Paint) {
+            if (m_paints.empty())
+                m_paints.emplace_back();
+            const QPoint onScreen = widget->mapToGlobal(QPoint()) - Screen()->mapToGlobal(QPoint());
+            m_paints.back() += static_cast<QPaintEvent*>(event)->region().translated(onScreen);
+        }
+        return false;
+    }
+
+private:
+    std::vector<QRegion> m_paints;
+};
+
+// A page as the bench measures it: what its opening paints, and its widgets for its bare copy.
+struct PageCopy
+{
+    std::string className;
+    std::vector<bench::WidgetCopy> widgets;
+    std::vector<QRegion> paints;
+};
+
+// The widgets that the screen shows, with those of a top window of its own, such as a page that is one, over them.
+std::vector<bench::WidgetCopy> ShownWidgets()
+{
+    std::vector<bench::WidgetCopy> widgets = bench::CopyWidgets(*Screen());
+    const QWidget* top = UIManager_GetTopWindow() ? UIManager_GetTopWindow()->window() : nullptr;
+    if (top && top != Screen()) {
+        const QPoint offset = top->mapToGlobal(QPoint()) - Screen()->mapToGlobal(QPoint());
+        for (bench::WidgetCopy copy : bench::CopyWidgets(*top)) {
+            copy.geometry.translate(offset);
+            widgets.push_back(copy);
+        }
+    }
+    return widgets;
+}
+
+// Opens every page that opens within the box patience, the second time with its caches warm, and copies it as it
+// then stands. The others are named in the list of those left out.
+std::vector<PageCopy> CopyPages(std::vector<std::string>& leftOut)
+{
+    std::vector<PageCopy> pages;
     for (const std::string& className : PageClasses()) {
-        std::vector<double> times;
-        for (int open = 0; open < SURVEY_OPENS; ++open) {
-            QElapsedTimer timer;
-            timer.start();
-            OpenAndPaint(className);
-            times.push_back(timer.nsecsElapsed() * 1e-6);
-            ToIdle();
-        }
-        std::sort(times.begin(), times.end());
-        const double median = times[times.size() / 2];
-        if (median < BOX_PATIENCE_MS && median > slowestMs) {
-            slowestMs = median;
-            slowest = className;
-        }
-    }
-    return slowest;
-}
-
-void PageOpenAndPaint(benchmark::State& state, const std::string& className)
-{
-    ActivatePhone();
-    for (auto _ : state) {
         OpenAndPaint(className);
-        state.PauseTiming();
         ToIdle();
-        state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
+        PageCopy page{className, {}, {}};
+        {
+            const PaintRecorder recorder;
+            OpenAndPaint(className);
+            page.paints = recorder.Paints();
+        }
+        if (timer.elapsed() >= BOX_PATIENCE_MS) {
+            leftOut.push_back(className);
+            ToIdle();
+            continue;
+        }
+        page.widgets = ShownWidgets();
+        ToIdle();
+        pages.push_back(page);
     }
+    return pages;
 }
 
-// The copy is shown in a window that is there already, as the phone's page is shown in its screen.
-void BareCopyOfPage(benchmark::State& state, const std::vector<bench::WidgetCopy>& widgets, bench::FloorStyle style)
+// Opens the page, and shows its bare copy in a window of its own that is there already, as the phone's page is shown
+// in its screen, in turn, so that both meet the same load of a shared machine. The copy is drawn in the phone's style
+// and painted as often as the page was, over the same regions. The time is the page's, the counter "copy" that of its
+// copy, and "ratio" the one over the other, for each repetition.
+void PageAgainstCopy(benchmark::State& state, const PageCopy& page)
 {
-    const std::unique_ptr<QWidget> window = bench::BareWindow(style);
+    const std::unique_ptr<QWidget> window = bench::BareWindow(bench::FloorStyle::PHONE);
     Settle();
+    ActivatePhone();
+    double pageSeconds = 0;
+    double copySeconds = 0;
     for (auto _ : state) {
-        std::unique_ptr<QWidget> copy = bench::ShowBareCopy(window.get(), widgets, style);
-        PaintChanges();
-        state.PauseTiming();
+        QElapsedTimer timer;
+        timer.start();
+        OpenAndPaint(page.className);
+        const double opened = timer.nsecsElapsed() * 1e-9;
+        ToIdle();
+
+        timer.restart();
+        std::unique_ptr<QWidget> copy = bench::ShowBareCopy(window.get(), page.widgets, bench::FloorStyle::PHONE);
+        for (const QRegion& region : page.paints) {
+            copy->update(region);
+            PaintChanges();
+        }
+        if (page.paints.empty())
+            PaintChanges();
+        const double copied = timer.nsecsElapsed() * 1e-9;
         copy.reset();
         Settle();
-        state.ResumeTiming();
+
+        state.SetIterationTime(opened);
+        pageSeconds += opened;
+        copySeconds += copied;
     }
+    state.counters["copy"] = benchmark::Counter(copySeconds, benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = copySeconds > 0 ? pageSeconds / copySeconds : 0;
 }
 
 void Press(int key)
@@ -339,13 +419,22 @@ QByteArray LanguageFile(int pairs)
     return text;
 }
 
-void LoadLanguage(benchmark::State& state, const QString& phonePath)
+// The file is there only while it is loaded, so that the pages, such as the language page, which reads every
+// language file's header, meet the phone's own files.
+void LoadLanguage(benchmark::State& state, int pairs)
 {
+    const QString phonePath = QString("/config/language/lang-Bench%1.txt").arg(pairs);
+    QFile file(MapPhonePath(phonePath));
+    QDir().mkpath(QFileInfo(file).path());
+    if (!file.open(QIODevice::WriteOnly) || file.write(LanguageFile(pairs)) < 0)
+        qFatal("Cannot write %s", qPrintable(file.fileName()));
+    file.close();
     const QByteArray path = phonePath.toUtf8();
     for (auto _ : state) {
         CLanguageHelper helper;
         benchmark::DoNotOptimize(helper.LoadLanguage(path.constData()));
     }
+    file.remove();
 }
 
 double ResidentMegabytes()
@@ -383,13 +472,16 @@ struct Figure
     const char* unit;
     double target; // the largest ratio, or the largest difference where the unit is MB; 0 for a comparison only
     bool difference = false;
+    double ratio = 0; // where it is not the measured over the floor, as for a median of ratios
 };
 
 void Print(const std::vector<Figure>& figures)
 {
     std::printf("\n%-52s %12s %12s %9s %9s  %s\n", "work", "measured", "floor", "ratio", "target", "");
     for (const Figure& figure : figures) {
-        const double ratio = figure.difference ? figure.measured - figure.floor : figure.measured / figure.floor;
+        const double ratio = figure.ratio > 0    ? figure.ratio
+                             : figure.difference ? figure.measured - figure.floor
+                                                 : figure.measured / figure.floor;
         const char* sign = figure.difference ? "+" : "x";
         std::printf("%-52s %10.3f %s %10.3f %s %8.2f%s", figure.work, figure.measured, figure.unit, figure.floor,
                     figure.unit, ratio, sign);
@@ -412,28 +504,21 @@ std::vector<char*> WithDefaultRepetitions(int argc, char** argv)
     return arguments;
 }
 
-// Registers the timed figures, over the slowest page, its bare copy, the on code's edit, the call waiting page's rows
-// and two language files of different sizes.
-void RegisterBenchmarks(const std::string& slowest, const std::vector<bench::WidgetCopy>& copies,
-                        const bench::WidgetCopy& onCode, const bench::ListCopy& rows)
+// Registers the timed figures, over every page against its bare copy, the on code's edit, the call waiting page's rows
+// and two language files of different sizes. A page's repetition takes the given time where the arguments set none.
+void RegisterBenchmarks(const std::vector<PageCopy>& pages, double pageMinTime, const bench::WidgetCopy& onCode,
+                        const bench::ListCopy& rows)
 {
-    const QString small = "/config/language/lang-Small.txt";
-    const QString large = "/config/language/lang-Large.txt";
-    for (const auto& [file, pairs] :
-         {std::pair(small, LANGUAGE_PAIRS), std::pair(large, LANGUAGE_PAIRS * LANGUAGE_FACTOR)}) {
-        QFile out(MapPhonePath(file));
-        QDir().mkpath(QFileInfo(out).path());
-        out.open(QIODevice::WriteOnly);
-        out.write(LanguageFile(pairs));
-    }
-
     const auto microseconds = [](benchmark::internal::Benchmark* benchmark) {
         benchmark->Unit(benchmark::kMicrosecond);
     };
-    microseconds(benchmark::RegisterBenchmark("page/slowest", PageOpenAndPaint, slowest));
-    microseconds(benchmark::RegisterBenchmark("page/bare copy", BareCopyOfPage, copies, bench::FloorStyle::QT));
-    microseconds(benchmark::RegisterBenchmark("page/bare copy, phone's style", BareCopyOfPage, copies,
-                                              bench::FloorStyle::PHONE));
+    for (const PageCopy& page : pages) {
+        benchmark::internal::Benchmark* benchmark =
+            benchmark::RegisterBenchmark(("page/" + page.className).c_str(), PageAgainstCopy, page);
+        microseconds(benchmark->UseManualTime());
+        if (pageMinTime > 0)
+            benchmark->MinTime(pageMinTime);
+    }
     microseconds(benchmark::RegisterBenchmark("key/digit", PhoneKeyPress, int(Qt::Key_2)));
     microseconds(benchmark::RegisterBenchmark("key/move", PhoneKeyPress, int(Qt::Key_Down)));
     microseconds(
@@ -443,14 +528,72 @@ void RegisterBenchmarks(const std::string& slowest, const std::vector<bench::Wid
     microseconds(
         benchmark::RegisterBenchmark("key/bare list, phone's style", BareListMove, rows, bench::FloorStyle::PHONE));
     microseconds(benchmark::RegisterBenchmark("key/bare list", BareListMove, rows, bench::FloorStyle::QT));
-    microseconds(benchmark::RegisterBenchmark("language/pairs", LoadLanguage, small));
-    microseconds(benchmark::RegisterBenchmark("language/10 x the pairs", LoadLanguage, large));
+    microseconds(benchmark::RegisterBenchmark("language/pairs", LoadLanguage, LANGUAGE_PAIRS));
+    microseconds(
+        benchmark::RegisterBenchmark("language/10 x the pairs", LoadLanguage, LANGUAGE_PAIRS * LANGUAGE_FACTOR));
+}
+
+// Whether the arguments set the time of a repetition.
+bool MinTimeGiven(int argc, char** argv)
+{
+    return std::any_of(argv + 1, argv + argc,
+                       [](const char* argument) { return QByteArray(argument).startsWith("--benchmark_min_time"); });
+}
+
+struct PageFigure
+{
+    std::string className;
+    double pageMs = 0;
+    double copyMs = 0;
+    double ratio = 0; // the median of the repetitions' ratios
+};
+
+std::vector<PageFigure> PageFigures(const std::vector<PageCopy>& pages)
+{
+    std::vector<PageFigure> figures;
+    for (const PageCopy& page : pages) {
+        const std::string name = "page/" + page.className;
+        if (!g_counters.count(name))
+            continue;
+        benchmark::UserCounters& counters = g_counters[name];
+        figures.push_back(
+            {page.className, g_seconds[name] * 1e3, counters["copy"].value * 1e3, counters["ratio"].value});
+    }
+    return figures;
+}
+
+PageFigure Largest(const std::vector<PageFigure>& figures, double PageFigure::*field)
+{
+    if (figures.empty()) // a filter left every page out
+        return {};
+    return *std::max_element(figures.begin(), figures.end(), [field](const PageFigure& one, const PageFigure& other) {
+        return one.*field < other.*field;
+    });
+}
+
+// Every page's figures, the furthest from its copy first, with the number of paints that its opening takes.
+void PrintPages(std::vector<PageFigure> figures, const std::vector<PageCopy>& pages,
+                const std::vector<std::string>& leftOut)
+{
+    std::sort(figures.begin(), figures.end(),
+              [](const PageFigure& one, const PageFigure& other) { return one.ratio > other.ratio; });
+    std::printf("\n%-40s %10s %10s %8s %6s\n", "page", "page", "copy", "ratio", "paints");
+    for (const PageFigure& figure : figures) {
+        const auto page = std::find_if(pages.begin(), pages.end(),
+                                       [&figure](const PageCopy& one) { return one.className == figure.className; });
+        std::printf("%-40s %7.3f ms %7.3f ms %7.2fx %6zu\n", figure.className.c_str(), figure.pageMs, figure.copyMs,
+                    figure.ratio, page->paints.size());
+    }
+    for (const std::string& className : leftOut)
+        std::printf("%-40s left out: it waits longer than %d ms in a box as it opens\n", className.c_str(),
+                    BOX_PATIENCE_MS);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    const bool minTimeGiven = MinTimeGiven(argc, argv);
     std::vector<char*> arguments = WithDefaultRepetitions(argc, argv);
     argc = static_cast<int>(arguments.size()) - 1;
     argv = arguments.data();
@@ -467,15 +610,13 @@ int main(int argc, char** argv)
     Settle();
 
     ActivatePhone();
-    std::printf("Finding the slowest page...\n");
-    const std::string slowest = SlowestPage();
-    OpenAndPaint(slowest);
-    const std::vector<bench::WidgetCopy> copies = bench::CopyWidgets(*Screen());
-    ToIdle();
+    std::printf("Copying every page...\n");
+    std::vector<std::string> leftOut;
+    const std::vector<PageCopy> pages = CopyPages(leftOut);
     const bench::WidgetCopy onCode = OnCodeEdit();
     const bench::ListCopy rows = CallWaitingList();
 
-    RegisterBenchmarks(slowest, copies, onCode, rows);
+    RegisterBenchmarks(pages, minTimeGiven ? 0 : PAGE_MIN_SECONDS, onCode, rows);
     CollectingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
@@ -490,16 +631,18 @@ int main(int argc, char** argv)
     const bench::Process bare = bench::MeasureBareWindow(argv[0], root.path());
     const bench::Process everyPage = bench::MeasurePhoneOpeningEveryPage(argv[0], root.path(), PageClasses());
 
-    const double pageMs = g_seconds["page/slowest"] * 1e3;
+    const std::vector<PageFigure> pageFigures = PageFigures(pages);
+    const PageFigure furthest = Largest(pageFigures, &PageFigure::ratio);
+    const PageFigure slowest = Largest(pageFigures, &PageFigure::pageMs);
+    PrintPages(pageFigures, pages, leftOut);
     const double digitMs = g_seconds["key/digit"] * 1e3;
     const double moveMs = g_seconds["key/move"] * 1e3;
     const double editMs = g_seconds["key/bare line edit"] * 1e3;
     const double phoneStyleEditMs = g_seconds["key/bare line edit, phone's style"] * 1e3;
     Print({
-        {"open and paint the slowest page", pageMs, g_seconds["page/bare copy"] * 1e3, "ms", 3},
-        {"  the same, against one frame", pageMs, FRAME_MS, "ms", 1},
-        {"  the same, against a bare copy in the phone's style", pageMs,
-         g_seconds["page/bare copy, phone's style"] * 1e3, "ms", 0},
+        {"open and paint each page, the worst against its copy", furthest.pageMs, furthest.copyMs, "ms", 3, false,
+         furthest.ratio},
+        {"open and paint the slowest page, against one frame", slowest.pageMs, FRAME_MS, "ms", 1},
         {"key press to painted character", digitMs, editMs, "ms", 2},
         {"  the same, against a line edit in the phone's style", digitMs, phoneStyleEditMs, "ms", 0},
         {"key press to moved selection", moveMs, g_seconds["key/bare list, phone's style"] * 1e3, "ms", 2},
@@ -512,6 +655,7 @@ int main(int argc, char** argv)
          g_seconds["language/pairs"] * 1e3, "ms", 12},
     });
     std::fflush(stdout);
-    std::printf("\nThe slowest page is %s.\n", slowest.c_str());
+    std::printf("\nThe page furthest from its copy is %s, the slowest %s.\n", furthest.className.c_str(),
+                slowest.className.c_str());
     return 0;
 }

@@ -51,7 +51,8 @@ public:
     void HideBackButton();
     void ShowHomeButton();
     void HideHomeButton();
-    // Records the kind of screen in /tmp/currentScreen.
+    // Records the kind of screen in /tmp/currentScreen. A kind that the file holds already is not written again: a
+    // page's opening sets the type several times, and each rewrite costs a truncation on the phone's flash.
     void WndType(const EWindowType& type);
 
     void SetTitle(const QString& text);
@@ -122,6 +123,7 @@ private:
     QWidget m_background; // Only its own background is drawn: a frame would paint as well.
     qSoftKeyBar* m_pSoftKeyBar = nullptr;
     CAutoVolumeBar* m_pVolumeBar = nullptr;
+    QByteArray m_recordedScreen; // what WndType() last wrote
     QTimer* m_pCheckTimer = nullptr;
     bool m_bTimerLock = false;
     CMaskFrame* m_pMaskFrame = nullptr;

@@ -328,7 +328,14 @@ void CMainWnd::DrawVolumeBar(CBaseDialog* /*window*/)
 void CMainWnd::WndType(const EWindowType& type)
 {
     const char* const name = FrameOf(type).screenName;
+    if (!name)
+        return;
+    const QByteArray text = QByteArray("currentPage=") + name + '\n';
     QFile record(MapPhonePath("/tmp/currentScreen"));
-    if (name && record.open(QIODevice::WriteOnly))
-        record.write(QByteArray("currentPage=") + name + '\n');
+    if (text == m_recordedScreen && record.exists())
+        return;
+    if (record.open(QIODevice::WriteOnly) && record.write(text) == text.size())
+        m_recordedScreen = text;
+    else
+        m_recordedScreen.clear();
 }

@@ -1,106 +1,38 @@
 #include "platform/Certificate.h"
 
 #include "platform/FileSystem.h"
+#include "simulator/services/Crypto.h"
 
-#include <QDir>
-
-#include <openssl/err.h>
-#include <openssl/pem.h>
-#include <openssl/x509.h>
-
-#include <memory>
+#include <QFileInfo>
 
 namespace {
 
-constexpr int ERROR_UNREADABLE = -1;
-
-template <typename T, typename Result>
-auto Own(T* object, Result (*release)(T*))
+// A certificate that is not there is told without loading the crypto module, as on a phone that has none installed.
+bool IsThere(const QString& path, CertificateError& error)
 {
-    return std::unique_ptr<T, Result (*)(T*)>(object, release);
-}
-
-auto ReadCertificate(const char* phonePath)
-{
-    const auto file = Own(BIO_new_file(QFile::encodeName(MapPhonePath(phonePath)).constData(), "r"), BIO_free);
-    // The empty pass phrase keeps OpenSSL from asking for one on the terminal.
-    char noPassPhrase[] = "";
-    return Own(file ? PEM_read_bio_X509(file.get(), nullptr, nullptr, noPassPhrase) : nullptr, X509_free);
-}
-
-template <std::size_t SIZE>
-void CopyText(char (&field)[SIZE], const char* text)
-{
-    qstrncpy(field, text ? text : "", SIZE);
-}
-
-int Fail(CertificateError& error, int code, const char* text)
-{
-    ERR_clear_error();
-    error.code = code;
-    CopyText(error.text, text);
-    return code;
-}
-
-int FailUnreadable(CertificateError& error)
-{
-    return Fail(error, ERROR_UNREADABLE, "the file is missing or holds no certificate");
-}
-
-QByteArray Bytes(const ASN1_STRING* text)
-{
-    return {reinterpret_cast<const char*>(ASN1_STRING_get0_data(text)), ASN1_STRING_length(text)};
-}
-
-// A name with a zero byte in it would pass for its first part, so it counts as none.
-QByteArray CommonName(const X509_NAME* name)
-{
-    const X509_NAME_ENTRY* entry = X509_NAME_get_entry(name, X509_NAME_get_index_by_NID(name, NID_commonName, -1));
-    const QByteArray text = entry ? Bytes(X509_NAME_ENTRY_get_data(entry)) : QByteArray();
-    return text.contains('\0') ? QByteArray() : text;
+    if (QFileInfo(path).isFile())
+        return true;
+    error.code = CERTIFICATE_UNREADABLE;
+    qstrncpy(error.text, CERTIFICATE_UNREADABLE_TEXT, sizeof error.text);
+    return false;
 }
 
 } // namespace
 
 int dl_get_ca_info_ex(const char* path, CertificateInfo* info, int /*format*/, CertificateError* error)
 {
-    const auto owned = ReadCertificate(path);
-    X509* certificate = owned.get();
-    if (!certificate)
-        return FailUnreadable(*error);
-
-    info->version = static_cast<std::uint8_t>(X509_get_version(certificate) + 1);
-    CopyText(info->serial_num, Bytes(X509_get0_serialNumber(certificate)).toHex());
-    CopyText(info->signature_algorithm, OBJ_nid2ln(X509_get_signature_nid(certificate)));
-    if (const EVP_PKEY* key = X509_get0_pubkey(certificate)) {
-        CopyText(info->pubkey_algorithm, EVP_PKEY_get0_type_name(key));
-        info->pubkey_bits = EVP_PKEY_get_bits(key);
-    }
-    CopyText(info->issued_by, CommonName(X509_get_issuer_name(certificate)));
-    CopyText(info->issued_to, CommonName(X509_get_subject_name(certificate)));
-    info->hash = static_cast<std::uint32_t>(X509_subject_name_hash(certificate));
-    CopyText(info->validity_begin, Bytes(X509_get0_notBefore(certificate)));
-    CopyText(info->expire_date, Bytes(X509_get0_notAfter(certificate)));
-    info->extensions_num = static_cast<std::uint8_t>(X509_get_ext_count(certificate));
-    return 0;
+    const QString certificate = MapPhonePath(path);
+    if (!IsThere(certificate, *error))
+        return error->code;
+    return sim::Crypto().readCertificate(QFile::encodeName(certificate).constData(), info, error);
 }
 
 int dl_cert_verify(const char* path, const char* authorityFolder, int /*flags*/, int /*format*/,
                    CertificateError* error)
 {
-    const auto certificate = ReadCertificate(path);
-    if (!certificate)
-        return FailUnreadable(*error);
-
-    const auto authorities = Own(X509_STORE_new(), X509_STORE_free);
-    for (const QFileInfo& file : QDir(MapPhonePath(authorityFolder)).entryInfoList(QDir::Files))
-        X509_STORE_load_file(authorities.get(), QFile::encodeName(file.filePath()).constData());
-
-    const auto context = Own(X509_STORE_CTX_new(), X509_STORE_CTX_free);
-    if (X509_STORE_CTX_init(context.get(), authorities.get(), certificate.get(), nullptr) == 1 &&
-        X509_verify_cert(context.get()) == 1)
-        return 0;
-    const int reason = X509_STORE_CTX_get_error(context.get());
-    const int code = reason == X509_V_OK ? X509_V_ERR_UNSPECIFIED : reason;
-    return Fail(*error, code, X509_verify_cert_error_string(code));
+    const QString certificate = MapPhonePath(path);
+    if (!IsThere(certificate, *error))
+        return error->code;
+    return sim::Crypto().verifyCertificate(QFile::encodeName(certificate).constData(),
+                                           QFile::encodeName(MapPhonePath(authorityFolder)).constData(), error);
 }

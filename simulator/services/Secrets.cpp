@@ -3,8 +3,7 @@
 #include <QByteArray>
 #include <QRandomGenerator>
 
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
+#include "simulator/services/Crypto.h"
 
 #include <array>
 
@@ -36,11 +35,22 @@ std::string SaltOf(const std::string& hash)
 std::string Hash(const std::string& secret, const std::string& salt)
 {
     std::array<unsigned char, DIGEST_BYTES> digest = {};
-    if (!PKCS5_PBKDF2_HMAC(secret.data(), static_cast<int>(secret.size()),
-                           reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()),
-                           ITERATIONS, EVP_sha256(), digest.size(), digest.data()))
-        qFatal("OpenSSL cannot compute PBKDF2");
+    if (!sim::Crypto().pbkdf2Sha256(secret.data(), static_cast<int>(secret.size()),
+                                    reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()),
+                                    ITERATIONS, digest.data(), static_cast<int>(digest.size())))
+        qFatal("The crypto module cannot compute PBKDF2");
     return std::string(SCHEME) + salt + '$' + Hex(digest.data(), digest.size());
+}
+
+// Takes as long whatever the texts hold, so that the time of a check tells nothing about the secret.
+bool SameText(const std::string& one, const std::string& other)
+{
+    if (one.size() != other.size())
+        return false;
+    unsigned char difference = 0;
+    for (size_t index = 0; index < one.size(); ++index)
+        difference |= static_cast<unsigned char>(one[index] ^ other[index]);
+    return difference == 0;
 }
 
 } // namespace
@@ -55,7 +65,7 @@ std::string sim::HashSecret(const std::string& secret)
 bool sim::MatchesSecret(const std::string& secret, const std::string& reference)
 {
     const std::string given = IsHash(reference) ? Hash(secret, SaltOf(reference)) : secret;
-    return given.size() == reference.size() && CRYPTO_memcmp(given.data(), reference.data(), given.size()) == 0;
+    return SameText(given, reference);
 }
 
 std::string sim::EncodeSecret(const std::string& secret, const std::string& reference)
