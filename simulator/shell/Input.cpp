@@ -116,7 +116,8 @@ void RouteKey(const QKeyEvent& desktopEvent)
         return;
     }
 
-    QKeyEvent event(desktopEvent.type(), key, Qt::NoModifier, key < Qt::Key_Escape ? desktopEvent.text() : QString());
+    QKeyEvent event(desktopEvent.type(), key, Qt::NoModifier, key < Qt::Key_Escape ? desktopEvent.text() : QString(),
+                    desktopEvent.isAutoRepeat());
     const QPointer<QWidget> target = KeyTarget();
     if (target && (boxOpen || !GetMainWndInstance()->eventFilter(target, &event)) && target)
         DeliverKey(target, event);
