@@ -92,6 +92,7 @@ constexpr int CANCEL_ONE_IN = 4;      // of the steps while a box is open
 constexpr int DESTROY_BOX_ONE_IN = 40; // of the steps while a box is open over a page
 constexpr int SAVE_ONE_IN = 12;       // of the steps while a page is open
 constexpr int FAIL_SAVE_ONE_IN = 6;   // of those saves
+constexpr int COVER_ONE_IN = 8;       // of the steps while a page waits for its server
 // Of the saves of a page that the run opened itself, how many the screen oracle judges. Each judgement restarts the
 // phone twice and opens the page twice, which costs about what a dozen steps do; one save in three keeps the run
 // within a tenth of its speed without the oracle, and still judges a save every hundred steps or so.
@@ -126,14 +127,15 @@ struct InPlace
 {
     const char* key;
     const char* value;
-    const char* page; // the class of the page that shows it
+    const char* page; // the page that shows it, opened as its menu entry does
 };
 const InPlace IN_PLACE[] = {
-    {"Forward.NoAnswer.RingTimes", "25", "CDlgNoAnswerForward"},
-    {"General.KeyAsSend", "7", "CDlgGeneral"},
-    {"Backlight.Time", "23", "CDlgDisplayGeneral"},
-    {"LineKey9.Type", "6", "CDlgDssKey"}, // a BLF List key while the hosted-PBX features are off
+    {"Forward.NoAnswer.RingTimes", "25", "OpenSubPage(call_forward_no_answer_forward)"},
+    {"General.KeyAsSend", "7", "OpenSubPage(call_feature_general)"},
+    {"Backlight.Time", "23", "OpenSubPage(display_backlight)"},
+    {"LineKey9.Type", "6", "OpenSubPage(line_key_item_8)"}, // a BLF List key while the hosted-PBX features are off
 };
+constexpr int IN_PLACE_ONE_IN = 4; // of the other pages opened, how many are the pages of those values
 // Values as a provisioning file may store them, which a page shows otherwise than they are stored, yet keeps.
 const std::pair<const char*, const char*> PROVISIONED[] = {{"Network.WebServer.HttpPort", " 80"},
                                                            {"LineKey8.Type", "2"},
@@ -207,7 +209,7 @@ struct KindInfo
 };
 
 const KindInfo KINDS[] = {{Kind::KEY, "key", 60},
-                          {Kind::HOLD, "hold", 1},
+                          {Kind::HOLD, "hold", 2},
                           {Kind::TAP, "tap", 12},
                           {Kind::TEXT, "text", 5},
                           {Kind::WAIT, "wait", 6},
@@ -233,6 +235,7 @@ constexpr char SAVED_WHOLE[] = "a save lands whole or not at all, also when the 
 constexpr char SAVED_AS_SHOWN[] = "a save stores what the page showed, and keeps what the user left alone";
 constexpr char IN_PLACE_SAVED_AS_SHOWN[] = "a value shown in place of a stored one is saved as shown";
 constexpr char NOTHING_TYPED_VANISHES[] = "nothing typed or chosen on a shown page changes without a note";
+constexpr char BOXES_END_WITH_THEIR_PAGE[] = "a page's boxes end when it is covered, closed or destroyed";
 constexpr char HELD_KEY_CONFIRMS_NOTHING[] = "a box takes no key held since before it opened";
 constexpr char TEMPORARY_STATES_END[] = "the backlight, contrast and key clicks are as stored when no page sets them";
 constexpr char NETWORK_FLAG_BY_CHANGE[] = "only a changed network value sets the network-change flag";
@@ -426,6 +429,13 @@ bool SaysItFailed(const QString& text)
 bool SaysASaveFailed(const QString& text)
 {
     return IsAmong(text, SAVE_FAILURE_NOTES, std::size(SAVE_FAILURE_NOTES));
+}
+
+// The notes of the rest of the phone, which the shell shows on its own.
+bool IsShellNote(const QString& text)
+{
+    return text.endsWith(": " + ParseLangText(TranslateText("not part of the simulator"))) ||
+           text.startsWith(ParseLangText(TranslateText("Calling")) + ' ');
 }
 
 // A page's rows by label, with a second row of the same label told apart by its number.
@@ -625,10 +635,14 @@ private:
             return {Kind::DESTROY, "box"};
         if (boxOpen && Between(1, CANCEL_ONE_IN) == 1)
             return {Kind::KEY, "Cancel"};
-        if (sim::TopPage() && Between(1, SAVE_ONE_IN) == 1) {
+        // The shell may open a page of its own over one that waits for its server.
+        if (sim::TopPage() && sim::IsRequestPending() && Between(1, COVER_ONE_IN) == 1)
+            return {Kind::OPEN, AnyPage()};
+        const bool onVisit = sim::TopPage() && sim::TopPage() == m_visit.page && m_visit.loaded;
+        if (sim::TopPage() && Between(1, onVisit ? SAVE_ONE_IN / 2 : SAVE_ONE_IN) == 1) {
             if (!boxOpen && Between(1, FAIL_SAVE_ONE_IN) == 1)
                 return {Kind::FAIL_SAVE, QString::number(Between(1, 3))};
-            if (!boxOpen && sim::TopPage() == m_visit.page && m_visit.loaded && Between(1, JUDGE_ONE_IN) == 1)
+            if (!boxOpen && onVisit && Between(1, JUDGE_ONE_IN) == 1)
                 return {Kind::SAVE, {}};
             return {Kind::KEY, "F4"};
         }
@@ -657,6 +671,8 @@ private:
         case Kind::OPEN:
             if (Between(1, VISIT_ONE_IN) == 1)
                 return {Kind::VISIT, QString("%1 %2").arg(AnyOf(ACCOUNT_PAGES)).arg(AnyOf(ACCOUNT_IDS))};
+            if (Between(1, IN_PLACE_ONE_IN) == 1)
+                return {kind, AnyOf(IN_PLACE).page};
             return {kind, AnyPage()};
         case Kind::KILL:
             return {kind, {}};
@@ -801,13 +817,28 @@ private:
         }
     }
 
+    static const qSoftButton* SaveButton()
+    {
+        const auto* bar = GetMainWndInstance()->findChild<qSoftKeyBar*>(QString(), Qt::FindDirectChildrenOnly);
+        const qSoftButton* button = bar ? bar->GetButton(qSoftKeyBar::BUTTON_COUNT - 1) : nullptr;
+        return button && button->isVisible() ? button : nullptr;
+    }
+
     bool IsSave() const
     {
         if (MsgBox_GetPopupBoxCount() > 0)
             return false;
-        const auto* bar = GetMainWndInstance()->findChild<qSoftKeyBar*>(QString(), Qt::FindDirectChildrenOnly);
-        const qSoftButton* button = bar ? bar->GetButton(qSoftKeyBar::BUTTON_COUNT - 1) : nullptr;
-        return button && button->isVisible() && button->GetAction() == "SaveData";
+        const qSoftButton* button = SaveButton();
+        return button && button->GetAction() == "SaveData";
+    }
+
+    // Whether a touch there lands on the softkey that saves.
+    static bool TouchesSave(const QStringList& position)
+    {
+        const qSoftButton* button = SaveButton();
+        const QPoint point(position.value(0).toInt(), position.value(1).toInt());
+        return button && MsgBox_GetPopupBoxCount() == 0 &&
+               QRect(button->mapTo(GetMainWndInstance(), QPoint(0, 0)), button->size()).contains(point);
     }
 
     static QString FrontClass()
@@ -999,7 +1030,7 @@ private:
         }
         if (!judgement.saidFailed) {
             for (const InPlace& value : IN_PLACE) {
-                if (judgement.page == value.page && m_stored.count(value.key) &&
+                if (judgement.visit.opening.argument == value.page && m_stored.count(value.key) &&
                     m_stored.at(value.key) == value.value)
                     return Fail(number, IN_PLACE_SAVED_AS_SHOWN,
                                 QString("%1=%2 stayed, though the page saved what it showed: %3")
@@ -1067,6 +1098,8 @@ private:
         const bool idleBefore = InIdle(screenBefore);
         const bool flagBefore = GetNetworkChangeObjectInstance()->GetNetworkChangeFlag();
         const QPointer<CDlgBaseSubPage> pageBefore = sim::TopPage();
+        const bool pageWasShown = pageBefore;
+        const QString pageClassBefore = ClassOf(pageBefore);
         const QPointer<CDlgBasePopupBox> boxBefore = MsgBox_GetTopPopupBox();
         const POPUPBOX_TYPE boxTypeBefore = boxBefore ? boxBefore->GetType() : POPUPBOX_NOTE;
         bool confirmed = false;
@@ -1079,7 +1112,9 @@ private:
         const bool requestBefore = sim::IsRequestPending();
         const bool pendingBefore = requestBefore || boxBefore;
         const bool savePress = step.kind == Kind::SAVE || step.kind == Kind::FAIL_SAVE ||
-                               step.kind == Kind::KILL_SAVING || (step.kind == Kind::KEY && step.argument == "F4") ||
+                               step.kind == Kind::KILL_SAVING ||
+                               ((step.kind == Kind::KEY || step.kind == Kind::HOLD) && words.value(0) == "F4") ||
+                               (step.kind == Kind::TAP && TouchesSave(words)) ||
                                (step.kind == Kind::KEY && step.argument == "OK" && SAVES_ON_OK.count(FrontClass()));
         const bool save = savePress && IsSave();
         const bool untouchedSave = save && !m_touched;
@@ -1173,8 +1208,9 @@ private:
             CutPowerAfter(static_cast<size_t>(std::max(step.argument.toInt(), 1)));
             break;
         case Kind::DESTROY:
-            // The page destroyed at once, as another shell may, also while a box is open over it, in which the
-            // page's own code may wait: whatever a page has open ends when the page goes.
+            // The page destroyed at once, as another shell may: without a box, under one of the shell's own, or, for
+            // "box", under the one that is open, in which the page's own code may wait, since whatever a page has
+            // open ends when the page goes.
             test::Do([] {
                 if (CDlgBaseSubPage* shown = sim::TopPage()) {
                     if (auto* field = shown->findChild<QLineEdit*>(); field && field->isVisible())
@@ -1185,6 +1221,8 @@ private:
                 test::Do([] { UIManager_ReturnToIdle(true); });
                 break;
             }
+            if (step.argument != "box" && MsgBox_GetPopupBoxCount() > 0)
+                break;
             if (step.argument == "under-box")
                 test::Do([] { MsgBox_PopupMessageBox("Note", POPUPBOX_NOTE, NO_TIMEOUT); });
             test::Do(sim::DestroyShownPage);
@@ -1241,6 +1279,24 @@ private:
 
         if (std::optional<Failure> failure = CheckTemporaryStates(number))
             return failure;
+
+        // A page's boxes end when it is covered, closed or destroyed.
+        if (boxBefore && boxBefore->IsOpen() && pageWasShown && pageBefore != sim::TopPage() &&
+            !IsShellNote(ParseLangText(boxBefore->GetText())))
+            return Fail(number, BOXES_END_WITH_THEIR_PAGE,
+                        QString("\"%1\" is still open after %2 went, over %3")
+                            .arg(ParseLangText(boxBefore->GetText()), pageClassBefore, FrontClass()));
+
+        // A save that went through stores a value shown in place of another as it was shown.
+        if (save && pageBefore == m_visit.page && pageBefore != sim::TopPage() && !SaysItFailed(popup)) {
+            for (const InPlace& value : IN_PLACE) {
+                if (m_visit.opening.argument == value.page && m_stored.count(value.key) &&
+                    m_stored.at(value.key) == value.value)
+                    return Fail(number, IN_PLACE_SAVED_AS_SHOWN,
+                                QString("%1=%2 stayed, though the page saved what it showed: %3")
+                                    .arg(value.key, value.value, Shown(RowsOf(screenBefore))));
+            }
+        }
 
         // The page in front, and whether anything was typed or chosen on it since it opened. A page that another
         // covered keeps what was typed on it, so it is known by its own pointer until it goes.
@@ -1303,7 +1359,9 @@ private:
                 m_visit = {top, step, before, std::nullopt};
         }
         if (m_visit.page && top == m_visit.page && !m_visit.loaded) {
-            if (m_touched)
+            if (userEdit || std::any_of(m_typed.begin(), m_typed.end(), [&](const auto& entry) {
+                    return entry.first == top && !entry.second.empty();
+                }))
                 m_visit.page = nullptr;
             else if (!screen.popup && !sim::IsRequestPending())
                 m_visit.loaded = RowsOf(screen);
