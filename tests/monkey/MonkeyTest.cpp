@@ -102,7 +102,7 @@ constexpr int VISIT_ONE_IN = 2; // of the pages opened, how many are the hosted-
 constexpr int FRESH_LOAD_MS = 400;
 // Held keys repeat as Qt's own auto-repeat does on a desktop: after a delay, then at its rate.
 constexpr int AUTO_REPEAT_DELAY_MS = 500;
-const int HOLDS_MS[] = {550, 700, 1000};
+const int HOLDS_MS[] = {550, 650, 800};
 const char* const HELD_KEYS[] = {"OK", "F4", "F1", "F2", "F3", "Right", "5", "Cancel"};
 constexpr int CONTRAST_PER_LEVEL = 10; // an expansion module's contrast, for a level of the contrast page
 
@@ -209,7 +209,7 @@ struct KindInfo
 };
 
 const KindInfo KINDS[] = {{Kind::KEY, "key", 60},
-                          {Kind::HOLD, "hold", 2},
+                          {Kind::HOLD, "hold", 1},
                           {Kind::TAP, "tap", 12},
                           {Kind::TEXT, "text", 5},
                           {Kind::WAIT, "wait", 6},
@@ -526,7 +526,10 @@ protected:
         size_t sinceReset = 0;
         for (int index = 0; index < count; ++index) {
             steps.push_back(NextStep());
+            QElapsedTimer stepClock;
+            stepClock.start();
             std::optional<Failure> failure = Run(steps.back(), steps.size() - sinceReset);
+            m_time[steps.back().Text().section(' ', 0, 0)] += stepClock.elapsed();
             if (failure && !keepGoing.isEmpty()) {
                 const QString file = QString("%1/seed%2-step%3.txt").arg(keepGoing).arg(seed).arg(steps.size());
                 QFile output(file);
@@ -585,6 +588,8 @@ protected:
                       << "; MONKEY_REPLAY=FILE replays them:\n"
                       << lines.join('\n').toStdString();
     }
+
+    std::map<QString, qint64> m_time; // milliseconds spent on each kind of step
 
     // How many saves the screen oracle judged, and how many it had to leave.
     int m_judged = 0;
@@ -871,9 +876,13 @@ private:
         // A box that waits for an answer, such as a save's, ends with the answer or when the service gives up, which
         // after a factory reset is at the phone's own timeout again.
         for (int tries = 0; tries < HOME_TRIES && !InIdle(); ++tries) {
-            if (!Popup().isEmpty())
-                test::Wait(sim::IsRequestPending() ? sim::Store().GetInt(sim::REQUEST_TIMEOUT) + BOX_PATIENCE_MS
-                                                   : BOX_PATIENCE_MS);
+            if (!Popup().isEmpty()) {
+                const QString box = Popup();
+                const int patience = sim::IsRequestPending()
+                                         ? sim::Store().GetInt(sim::REQUEST_TIMEOUT) + BOX_PATIENCE_MS
+                                         : BOX_PATIENCE_MS;
+                (void)test::WaitUntil([&] { return Popup() != box; }, patience);
+            }
             Keys(Popup().isEmpty() ? "Home" : "Cancel");
         }
         return InIdle();
@@ -1517,6 +1526,10 @@ TEST_F(Monkey, RandomUseKeepsThePhonesPromises)
     const double seconds = static_cast<double>(clock.elapsed()) / 1000;
     std::cout << run << ": " << (failure ? failure->step : steps.size()) << " steps in " << seconds << " s, "
               << m_judged << " saves judged by the screen, " << m_unjudged << " left unjudged\n";
+    if (qEnvironmentVariableIsSet("MONKEY_PROFILE")) {
+        for (const auto& [kind, ms] : m_time)
+            std::cout << kind.toStdString() << ": " << ms << " ms\n";
+    }
     if (failure)
         Report(*failure, ShrinkTo(steps, *failure), run);
 }
