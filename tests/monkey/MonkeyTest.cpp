@@ -1110,6 +1110,7 @@ private:
         const bool pageWasShown = pageBefore;
         const QString pageClassBefore = ClassOf(pageBefore);
         const QPointer<CDlgBasePopupBox> boxBefore = MsgBox_GetTopPopupBox();
+        const bool hadBox = boxBefore;
         const POPUPBOX_TYPE boxTypeBefore = boxBefore ? boxBefore->GetType() : POPUPBOX_NOTE;
         bool confirmed = false;
         if (boxBefore && boxTypeBefore != POPUPBOX_NOTE && boxTypeBefore != POPUPBOX_WAIT)
@@ -1119,7 +1120,7 @@ private:
                              });
         // Whether the work of an earlier step may still go on: a request, or code that waits in a box.
         const bool requestBefore = sim::IsRequestPending();
-        const bool pendingBefore = requestBefore || boxBefore;
+        const bool pendingBefore = requestBefore || hadBox;
         const bool savePress = step.kind == Kind::SAVE || step.kind == Kind::FAIL_SAVE ||
                                step.kind == Kind::KILL_SAVING ||
                                ((step.kind == Kind::KEY || step.kind == Kind::HOLD) && words.value(0) == "F4") ||
@@ -1137,7 +1138,7 @@ private:
         // and a box cancelled while it waits leaves the answer to the rules for late answers.
         if (m_judgement && !judged &&
             (savePress || step.kind == Kind::KILL || step.kind == Kind::POST ||
-             (step.kind == Kind::KEY && step.argument == "Cancel" && boxBefore))) {
+             (step.kind == Kind::KEY && step.argument == "Cancel" && hadBox))) {
             m_judgement.reset();
             ++m_unjudged;
         }
@@ -1255,6 +1256,8 @@ private:
 
         const sim::Screen screen = sim::ReadScreen();
         const QString popup = screen.popup.value_or(QString());
+        if (m_traceScreens)
+            std::cerr << sim::ToJson(screen).constData() << std::endl;
         const sim::Settings before = std::exchange(m_stored, ReadSettingsFile(m_settingsFile));
         const QStringList changes = Differences(m_defaults, before, m_stored);
         const bool cancelledBox = step.kind == Kind::KEY && step.argument == "Cancel" && requestBefore &&
@@ -1322,38 +1325,36 @@ private:
         // or a box that offers choices, is the user's; what a note, a wait box, the answer of a server or time does
         // to the rows is the page's.
         const bool userEdit = edit && !save &&
-                              (!boxBefore || (boxTypeBefore != POPUPBOX_NOTE && boxTypeBefore != POPUPBOX_WAIT &&
-                                              boxTypeBefore != POPUPBOX_CONFIRM));
+                              (!hadBox || (boxTypeBefore != POPUPBOX_NOTE && boxTypeBefore != POPUPBOX_WAIT &&
+                                           boxTypeBefore != POPUPBOX_CONFIRM));
         const bool noted = !popup.isEmpty() && popup != popupBefore;
         m_typed.erase(std::remove_if(m_typed.begin(), m_typed.end(), [](const auto& entry) { return !entry.first; }),
                       m_typed.end());
-        if (top && !screen.popup) {
+        if (top) {
             auto typed = std::find_if(m_typed.begin(), m_typed.end(), [&](const auto& entry) { return entry.first == top; });
             const ShownRows rows = RowsOf(screen);
-            if (typed != m_typed.end() && !(userEdit && top == pageBefore) && !noted) {
-                for (const auto& [label, value] : typed->second) {
-                    const auto now = rows.find(label);
-                    if (now != rows.end() && now->second != value)
+            if (typed != m_typed.end() && !(userEdit && top == pageBefore)) {
+                for (auto entry = typed->second.begin(); entry != typed->second.end();) {
+                    const auto now = rows.find(entry->first);
+                    if (now == rows.end() || now->second == entry->second) {
+                        ++entry;
+                    } else if (noted) {
+                        entry = typed->second.erase(entry); // the note that shows now says so
+                    } else {
                         return Fail(number, NOTHING_TYPED_VANISHES,
                                     QString("%1 shows \"%2\", where the user had \"%3\"%4")
-                                        .arg(label, now->second, value,
+                                        .arg(entry->first, now->second, entry->second,
                                              top == pageBefore ? QString() : QString(" before the page was covered")));
+                    }
                 }
             }
-            if (typed != m_typed.end() && noted)
-                typed->second.clear();
-            if (userEdit && top == pageBefore && !screenBefore.popup) {
+            if (userEdit && top == pageBefore && !screen.popup) {
                 if (typed == m_typed.end())
                     typed = m_typed.insert(m_typed.end(), {top, {}});
-                const ShownRows old = RowsOf(screenBefore);
+                // A choice made in a box shows on the row once the box has closed.
+                const ShownRows old = screenBefore.popup ? m_lastRows : RowsOf(screenBefore);
                 for (const auto& [label, value] : rows) {
                     if (const auto was = old.find(label); was != old.end() && was->second != value)
-                        typed->second[label] = value;
-                }
-            } else if (userEdit && top == pageBefore && typed != m_typed.end()) {
-                // A choice made in a box shows on the row once the box has closed.
-                for (const auto& [label, value] : rows) {
-                    if (const auto was = m_lastRows.find(label); was != m_lastRows.end() && was->second != value)
                         typed->second[label] = value;
                 }
             }
@@ -1467,6 +1468,7 @@ private:
     }
 
     const bool m_trace = qEnvironmentVariableIsSet("MONKEY_TRACE");
+    const bool m_traceScreens = qEnvironmentVariableIntValue("MONKEY_TRACE") > 1; // and the screen after each
     QStringList m_skipped;
     int m_keptGoing = 0;
     std::mt19937 m_random;
