@@ -27,11 +27,11 @@
 // run that a sanitizer ends. MONKEY_SKIP leaves out the steps whose text starts with one of its comma-separated
 // prefixes, to look past a fault already found; MONKEY_KEEP_GOING=DIR does not stop at a broken promise but writes
 // the steps that led to it into DIR, for a replay, starts a fresh phone and goes on.
+#include "UICommon/UIKernel/LanguageHelper.h"
 #include "platform/Display.h"
 #include "platform/FileSystem.h"
 #include "platform/SoftKeyBar.h"
 #include "platform/SubPage.h"
-#include "UICommon/UIKernel/LanguageHelper.h"
 #include "settings/frame/MainWnd.h"
 #include "settings/frame/MsgBox.h"
 #include "settings/frame/NetworkChangeObject.h"
@@ -55,13 +55,13 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QWindow>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStyleHints>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstring>
 #include <iostream>
@@ -88,11 +88,11 @@ constexpr int SLOW_REPLY_MS = 400;
 constexpr int LOST_REPLY_MS = 100'000'000;
 constexpr int REQUEST_TIMEOUT_MS = 1500; // the services give up on a lost reply, sooner than on a phone
 constexpr int STEPS_SHOWN_ON_A_CRASH = 60;
-constexpr int CANCEL_ONE_IN = 4;      // of the steps while a box is open
+constexpr int CANCEL_ONE_IN = 4;       // of the steps while a box is open
 constexpr int DESTROY_BOX_ONE_IN = 40; // of the steps while a box is open over a page
-constexpr int SAVE_ONE_IN = 12;       // of the steps while a page is open
-constexpr int FAIL_SAVE_ONE_IN = 6;   // of those saves
-constexpr int COVER_ONE_IN = 8;       // of the steps while a page waits for its server
+constexpr int SAVE_ONE_IN = 12;        // of the steps while a page is open
+constexpr int FAIL_SAVE_ONE_IN = 6;    // of those saves
+constexpr int COVER_ONE_IN = 8;        // of the steps while a page waits for its server
 // Of the saves of a page that the run opened itself, how many the screen oracle judges. Each judgement restarts the
 // phone twice and opens the page twice, which costs about what a dozen steps do; one save in three keeps the run
 // within a tenth of its speed without the oracle, and still judges a save every hundred steps or so.
@@ -145,7 +145,7 @@ const std::pair<const char*, const char*> PROVISIONED[] = {{"Network.WebServer.H
 
 const char* const WILDCARD_NUMBERS[] = {"0", "1", "7", "8"};
 // The hosted-PBX pages that their line select opens for one account, with the account's id.
-const char* const ACCOUNT_PAGES[] = {"Mobility",         "remote_office",    "anywhere",
+const char* const ACCOUNT_PAGES[] = {"Mobility",          "remote_office",     "anywhere",
                                      "simultaneous_ring", "GroupNightForward", "anonymous_call_account_1"};
 const int ACCOUNT_IDS[] = {0, 0, 1, 2, 3};
 const char* const REPLIES[] = {"fast", "slow", "lost"};
@@ -155,25 +155,77 @@ const char* const DESTROYERS[] = {"idle", "page", "under-box"};
 
 // The notes with which pages say that what the user asked for did not happen. The phone said that a save failed when
 // one of these showed, in English or translated.
-const char* const FAILURE_NOTES[] = {
-    "Save Config Failed, Please Retry!", "Save Failed!", "Load Failed!", "Load Failed", "Load Config Data Failed!",
-    "GetConfigData Failed, Please Retry!", "Set failed!", "Set failly!", "Failed to modify password!",
-    "Password is wrong!", "XSI access password is wrong !", "Web access password is wrong !",
-    "The old password is incorrect!", "Current PIN is incorrect!", "Delete Failed!", "Retrieve Failed",
-    "Login Failed.", "Connect failed.", "Disconnect Failed.", "Register Failed", "Register fail", "Paging failed!",
-    "Information is not complete!", "Password is invalid!", "User name is invalid!", "Invalid Number",
-    "Date is invalid!", "URL is invalid!", "SIP server1 is invalid!", "SIP server2 is invalid!",
-    "Register name is invalid!", "Voice Number is invalid!", "Value is invalid!", "VID nubmer is invalid!",
-    "Time is invalid!", "Sec.DNS is invalid!", "Pri.DNS is invalid!", "STUN server is invalid!",
-    "Reject on code is invalid!", "Reject off code is invalid!", "Redial Time is invalid!",
-    "Redial Interval is invalid!", "Priority is invalid!", "PPPoEUser is invalid!", "PPPoE Password is invalid!",
-    "Outbound proxy is invalid!", "Outbound Alternate Number Invalid", "On code is invalid!", "Off code is invalid!",
-    "Off Code could not be empty when On Code is set!", "Number is invalid!", "Number Invalid",
-    "New password is invalid!", "NTP server2 is invalid!", "NTP server1 is invalid!", "MAC oriented is invalid!",
-    "Label is invalid!", "Invalid Subnet Mask!", "Invalid Paging Value!", "Invalid IP Address!",
-    "Invalid DTMF value!", "Invalid DHCP Start IP Address!", "Invalid DHCP End IP Address!", "Identity is invalid!",
-    "IPv6 prefix is invalid!", "IPv4 Subnet mask is invalid!", "IP address is invalid!", "Hotline delay is invalid!",
-    "Gateway is invalid!", "Forward to is invalid!", "XSI is empty"};
+const char* const FAILURE_NOTES[] = {"Save Config Failed, Please Retry!",
+                                     "Save Failed!",
+                                     "Load Failed!",
+                                     "Load Failed",
+                                     "Load Config Data Failed!",
+                                     "GetConfigData Failed, Please Retry!",
+                                     "Set failed!",
+                                     "Set failly!",
+                                     "Failed to modify password!",
+                                     "Password is wrong!",
+                                     "XSI access password is wrong !",
+                                     "Web access password is wrong !",
+                                     "The old password is incorrect!",
+                                     "Current PIN is incorrect!",
+                                     "Delete Failed!",
+                                     "Retrieve Failed",
+                                     "Login Failed.",
+                                     "Connect failed.",
+                                     "Disconnect Failed.",
+                                     "Register Failed",
+                                     "Register fail",
+                                     "Paging failed!",
+                                     "Information is not complete!",
+                                     "Password is invalid!",
+                                     "User name is invalid!",
+                                     "Invalid Number",
+                                     "Date is invalid!",
+                                     "URL is invalid!",
+                                     "SIP server1 is invalid!",
+                                     "SIP server2 is invalid!",
+                                     "Register name is invalid!",
+                                     "Voice Number is invalid!",
+                                     "Value is invalid!",
+                                     "VID nubmer is invalid!",
+                                     "Time is invalid!",
+                                     "Sec.DNS is invalid!",
+                                     "Pri.DNS is invalid!",
+                                     "STUN server is invalid!",
+                                     "Reject on code is invalid!",
+                                     "Reject off code is invalid!",
+                                     "Redial Time is invalid!",
+                                     "Redial Interval is invalid!",
+                                     "Priority is invalid!",
+                                     "PPPoEUser is invalid!",
+                                     "PPPoE Password is invalid!",
+                                     "Outbound proxy is invalid!",
+                                     "Outbound Alternate Number Invalid",
+                                     "On code is invalid!",
+                                     "Off code is invalid!",
+                                     "Off Code could not be empty when On Code is set!",
+                                     "Number is invalid!",
+                                     "Number Invalid",
+                                     "New password is invalid!",
+                                     "NTP server2 is invalid!",
+                                     "NTP server1 is invalid!",
+                                     "MAC oriented is invalid!",
+                                     "Label is invalid!",
+                                     "Invalid Subnet Mask!",
+                                     "Invalid Paging Value!",
+                                     "Invalid IP Address!",
+                                     "Invalid DTMF value!",
+                                     "Invalid DHCP Start IP Address!",
+                                     "Invalid DHCP End IP Address!",
+                                     "Identity is invalid!",
+                                     "IPv6 prefix is invalid!",
+                                     "IPv4 Subnet mask is invalid!",
+                                     "IP address is invalid!",
+                                     "Hotline delay is invalid!",
+                                     "Gateway is invalid!",
+                                     "Forward to is invalid!",
+                                     "XSI is empty"};
 // Of those, the ones that only a save shows: another page that opens meanwhile may show the others.
 const char* const SAVE_FAILURE_NOTES[] = {"Save Config Failed, Please Retry!", "Save Failed!", "Set failed!",
                                           "Set failly!"};
@@ -304,13 +356,12 @@ QStringList KeysOf(const QStringList& differences)
     return keys;
 }
 
-const Exception* FindException(const char* promise, Action action, const QStringList& differences,
-                               unsigned message = 0)
+const Exception* FindException(const char* promise, Action action, const QStringList& differences, unsigned message = 0)
 {
     const QStringList keys = KeysOf(differences);
     for (const Exception& exception : EXCEPTIONS) {
-        if (std::string(promise) == exception.promise && action == exception.action &&
-            exception.message == message && !keys.isEmpty() && Matches(exception.keys, keys))
+        if (std::string(promise) == exception.promise && action == exception.action && exception.message == message &&
+            !keys.isEmpty() && Matches(exception.keys, keys))
             return &exception;
     }
     return nullptr;
@@ -416,9 +467,8 @@ QStringList Differences(const sim::Settings& defaults, const sim::Settings& befo
 
 bool IsAmong(const QString& text, const char* const* notes, size_t count)
 {
-    return std::any_of(notes, notes + count, [&](const char* note) {
-        return text == note || text == ParseLangText(TranslateText(note));
-    });
+    return std::any_of(notes, notes + count,
+                       [&](const char* note) { return text == note || text == ParseLangText(TranslateText(note)); });
 }
 
 bool SaysItFailed(const QString& text)
@@ -467,12 +517,12 @@ QString ClassOf(const QObject* object)
 }
 
 std::vector<Step> g_crashSteps; // what an AddressSanitizer report is followed by
-size_t g_stepNumber = 0;         // of the whole run
+size_t g_stepNumber = 0;        // of the whole run
 
 void PrintStepsOnCrash()
 {
-    std::cerr << "\nThe last steps before the crash at step " << g_stepNumber << " of the run, "
-              << g_crashSteps.size() << " of the fresh phone:\n";
+    std::cerr << "\nThe last steps before the crash at step " << g_stepNumber << " of the run, " << g_crashSteps.size()
+              << " of the fresh phone:\n";
     const size_t first =
         g_crashSteps.size() > STEPS_SHOWN_ON_A_CRASH ? g_crashSteps.size() - STEPS_SHOWN_ON_A_CRASH : 0;
     for (size_t index = first; index < g_crashSteps.size(); ++index)
@@ -484,7 +534,7 @@ struct Visit
 {
     QPointer<CDlgBaseSubPage> page;
     Step opening;
-    sim::Settings before;      // the settings file before the page opened
+    sim::Settings before;            // the settings file before the page opened
     std::optional<ShownRows> loaded; // what the page showed once loaded, before anything was touched
 };
 
@@ -851,8 +901,14 @@ private:
         return ClassOf(sim::TopPage() ? static_cast<QObject*>(sim::TopPage()) : UIManager_GetTopWindow());
     }
 
-    static bool InIdle(const sim::Screen& screen) { return screen.window == "CDlgIdleScreen"; }
-    static bool InIdle() { return InIdle(sim::ReadScreen()); }
+    static bool InIdle(const sim::Screen& screen)
+    {
+        return screen.window == "CDlgIdleScreen";
+    }
+    static bool InIdle()
+    {
+        return InIdle(sim::ReadScreen());
+    }
 
     std::optional<Failure> Fail(size_t number, const char* promise, const QString& detail) const
     {
@@ -936,8 +992,8 @@ private:
         };
         const auto send = [&](QEvent::Type type, bool repeat) {
             test::Do([=] {
-                QKeyEvent event(type, *key, Qt::NoModifier,
-                                *key < Qt::Key_Escape ? QString(QChar(*key)) : QString(), repeat);
+                QKeyEvent event(type, *key, Qt::NoModifier, *key < Qt::Key_Escape ? QString(QChar(*key)) : QString(),
+                                repeat);
                 QCoreApplication::sendEvent(GetMainWndInstance()->windowHandle(), &event);
             });
             watch();
@@ -964,8 +1020,8 @@ private:
         WriteSettingsFile(settings);
         Restart();
         OpenStep(opening);
-        const bool settled = test::WaitUntil(
-            [] { return !sim::IsRequestPending() && MsgBox_GetPopupBoxCount() == 0; }, FRESH_LOAD_MS);
+        const bool settled =
+            test::WaitUntil([] { return !sim::IsRequestPending() && MsgBox_GetPopupBoxCount() == 0; }, FRESH_LOAD_MS);
         const sim::Screen screen = sim::ReadScreen();
         if (!settled || !screen.page || ClassOf(sim::TopPage()) != m_judgement->page)
             return std::nullopt;
@@ -990,7 +1046,8 @@ private:
         world[sim::REPLY_DELAY] = "0";
         const auto withWorld = [&](sim::Settings settings) {
             for (auto entry = settings.begin(); entry != settings.end();) {
-                const bool simulated = sim::StartsWith(entry->first, "Sim.") && !sim::StartsWith(entry->first, "Sim.Xsi.");
+                const bool simulated =
+                    sim::StartsWith(entry->first, "Sim.") && !sim::StartsWith(entry->first, "Sim.Xsi.");
                 entry = simulated ? settings.erase(entry) : std::next(entry);
             }
             settings.insert(world.begin(), world.end());
@@ -998,7 +1055,8 @@ private:
         };
         const sim::Settings after = m_stored;
         const std::optional<ShownRows> before = FreshRows(withWorld(judgement.visit.before), judgement.visit.opening);
-        const std::optional<ShownRows> now = before ? FreshRows(withWorld(after), judgement.visit.opening) : std::nullopt;
+        const std::optional<ShownRows> now =
+            before ? FreshRows(withWorld(after), judgement.visit.opening) : std::nullopt;
         // The simulated world as the run had it, and the phone as it starts from the files.
         WriteSettingsFile(after);
         for (const auto& [key, value] : faults)
@@ -1031,10 +1089,10 @@ private:
             } else if (const auto old = before->find(label); old != before->end() && old->second != shownAfter) {
                 wrong << QString("%1 shows \"%2\" where it showed \"%3\" before the visit%4")
                              .arg(label, shownAfter, old->second,
-                                  judgement.saidFailed ? ", though the phone said \"" + judgement.failure + '"'
-                                                       : QString(", and the user left it at \"%1\"")
-                                                             .arg(atSave != judgement.atSave.end() ? atSave->second
-                                                                                                   : QString()));
+                                  judgement.saidFailed
+                                      ? ", though the phone said \"" + judgement.failure + '"'
+                                      : QString(", and the user left it at \"%1\"")
+                                            .arg(atSave != judgement.atSave.end() ? atSave->second : QString()));
             }
         }
         if (!judgement.saidFailed) {
@@ -1052,8 +1110,8 @@ private:
                     QString("after the save of step %1 on %2, a phone restarted from its files shows:\n%3\n"
                             "before the visit: %4\nloaded: %5\nat Save: %6\nnow: %7")
                         .arg(judgement.step)
-                        .arg(judgement.page, wrong.join('\n'), Shown(*before), Shown(loaded),
-                             Shown(judgement.atSave), Shown(*now)));
+                        .arg(judgement.page, wrong.join('\n'), Shown(*before), Shown(loaded), Shown(judgement.atSave),
+                             Shown(*now)));
     }
 
     // Whether a temporary state outlives the pages that set it.
@@ -1088,7 +1146,8 @@ private:
         }
         const bool clicks = sim::Store().GetInt("Sound.KeypressSound") != 0;
         if (sim::KeyClicksSound() != clicks)
-            wrong << QString("key clicks are %1, where %2 is stored").arg(sim::KeyClicksSound() ? "on" : "off", clicks ? "on" : "off");
+            wrong << QString("key clicks are %1, where %2 is stored")
+                         .arg(sim::KeyClicksSound() ? "on" : "off", clicks ? "on" : "off");
         if (wrong.isEmpty())
             return std::nullopt;
         return Fail(number, TEMPORARY_STATES_END, wrong.join("; "));
@@ -1114,10 +1173,10 @@ private:
         const POPUPBOX_TYPE boxTypeBefore = boxBefore ? boxBefore->GetType() : POPUPBOX_NOTE;
         bool confirmed = false;
         if (boxBefore && boxTypeBefore != POPUPBOX_NOTE && boxTypeBefore != POPUPBOX_WAIT)
-            QObject::connect(boxBefore, &CDlgBasePopupBox::PopupBoxSignal, &m_receiver,
-                             [&confirmed](POPUPBOX_SIGNAL signal) {
-                                 confirmed = confirmed || signal == POPUPBOX_SIGNAL_OK || signal == POPUPBOX_SIGNAL_OTHER;
-                             });
+            QObject::connect(
+                boxBefore, &CDlgBasePopupBox::PopupBoxSignal, &m_receiver, [&confirmed](POPUPBOX_SIGNAL signal) {
+                    confirmed = confirmed || signal == POPUPBOX_SIGNAL_OK || signal == POPUPBOX_SIGNAL_OTHER;
+                });
         // Whether the work of an earlier step may still go on: a request, or code that waits in a box.
         const bool requestBefore = sim::IsRequestPending();
         const bool pendingBefore = requestBefore || hadBox;
@@ -1251,8 +1310,9 @@ private:
         TakeOverTimer();
 
         if (!heldAnswer.isEmpty())
-            return Fail(number, HELD_KEY_CONFIRMS_NOTHING,
-                        QString("the held %1 answered \"%2\", which opened while it was held").arg(words.value(0), heldAnswer));
+            return Fail(
+                number, HELD_KEY_CONFIRMS_NOTHING,
+                QString("the held %1 answered \"%2\", which opened while it was held").arg(words.value(0), heldAnswer));
 
         const sim::Screen screen = sim::ReadScreen();
         const QString popup = screen.popup.value_or(QString());
@@ -1262,16 +1322,16 @@ private:
         const QStringList changes = Differences(m_defaults, before, m_stored);
         const bool cancelledBox = step.kind == Kind::KEY && step.argument == "Cancel" && requestBefore &&
                                   !popupBefore.isEmpty() && popup != popupBefore;
-        const Action action = step.kind == Kind::POST ? Action::MESSAGE
-                              : untouchedSave         ? Action::UNTOUCHED_SAVE
-                              : save                  ? Action::SAVE
-                              : confirmed             ? Action::CONFIRM
+        const Action action = step.kind == Kind::POST                                        ? Action::MESSAGE
+                              : untouchedSave                                                ? Action::UNTOUCHED_SAVE
+                              : save                                                         ? Action::SAVE
+                              : confirmed                                                    ? Action::CONFIRM
                               : step.kind == Kind::KEY && step.argument.startsWith("Volume") ? Action::VOLUME_KEY
                               : step.kind == Kind::TAP && words.value(1).toInt() < RECT_DSSKEY.top()
                                   ? Action::TITLE_BAR_TAP
-                                                      : Action::OTHER;
-        if (std::optional<Failure> failure = Judge(step, number, before, changes, action, pendingBefore && !cancelledBox,
-                                                   popupBefore, popup, screenBefore))
+                                  : Action::OTHER;
+        if (std::optional<Failure> failure = Judge(step, number, before, changes, action,
+                                                   pendingBefore && !cancelledBox, popupBefore, popup, screenBefore))
             return failure;
 
         const bool flagAfter = GetNetworkChangeObjectInstance()->GetNetworkChangeFlag();
@@ -1331,7 +1391,8 @@ private:
         m_typed.erase(std::remove_if(m_typed.begin(), m_typed.end(), [](const auto& entry) { return !entry.first; }),
                       m_typed.end());
         if (top) {
-            auto typed = std::find_if(m_typed.begin(), m_typed.end(), [&](const auto& entry) { return entry.first == top; });
+            auto typed =
+                std::find_if(m_typed.begin(), m_typed.end(), [&](const auto& entry) { return entry.first == top; });
             const ShownRows rows = RowsOf(screen);
             if (typed != m_typed.end() && !(userEdit && top == pageBefore)) {
                 for (auto entry = typed->second.begin(); entry != typed->second.end();) {
@@ -1369,9 +1430,8 @@ private:
                 m_visit = {top, step, before, std::nullopt};
         }
         if (m_visit.page && top == m_visit.page && !m_visit.loaded) {
-            if (userEdit || std::any_of(m_typed.begin(), m_typed.end(), [&](const auto& entry) {
-                    return entry.first == top && !entry.second.empty();
-                }))
+            if (userEdit || std::any_of(m_typed.begin(), m_typed.end(),
+                                        [&](const auto& entry) { return entry.first == top && !entry.second.empty(); }))
                 m_visit.page = nullptr;
             else if (!screen.popup && !sim::IsRequestPending())
                 m_visit.loaded = RowsOf(screen);
@@ -1411,7 +1471,8 @@ private:
 
     std::optional<Failure> Judge(const Step& step, size_t number, const sim::Settings& before,
                                  const QStringList& changes, Action action, bool pendingBefore,
-                                 const QString& popupBefore, const QString& popup, const sim::Screen& screenBefore) const
+                                 const QString& popupBefore, const QString& popup,
+                                 const sim::Screen& screenBefore) const
     {
         const unsigned message = step.kind == Kind::POST ? step.argument.section(' ', 0, 0).toUInt() : 0;
         if (!m_writes.empty()) {
@@ -1446,7 +1507,8 @@ private:
         }
         // A command sent to the call centre lands whatever was saved or cancelled after it on another page.
         const bool landing = pendingBefore && m_landingAllowed;
-        if (!saving && action != Action::CONFIRM && !landing && !FindException(UNCHANGED_WITHOUT_SAVE, action, changes)) {
+        if (!saving && action != Action::CONFIRM && !landing &&
+            !FindException(UNCHANGED_WITHOUT_SAVE, action, changes)) {
             if (pendingBefore && !m_landingAllowed && FindException(NOTHING_LANDS_AFTER_CANCEL, action, changes))
                 return std::nullopt;
             return Fail(number, UNCHANGED_WITHOUT_SAVE,
