@@ -93,10 +93,7 @@ constexpr int DESTROY_BOX_ONE_IN = 40; // of the steps while a box is open over 
 constexpr int SAVE_ONE_IN = 12;        // of the steps while a page is open
 constexpr int FAIL_SAVE_ONE_IN = 6;    // of those saves
 constexpr int COVER_ONE_IN = 8;        // of the steps while a page waits for its server
-// Of the saves of a page that the run opened itself, how many the screen oracle judges. Each judgement restarts the
-// phone twice and opens the page twice, which costs about what a dozen steps do; one save in three keeps the run
-// within a tenth of its speed without the oracle, and still judges a save every hundred steps or so.
-constexpr int JUDGE_ONE_IN = 3;
+constexpr int MENU_ONE_IN = 4;  // of the other openings, how many open a menu
 constexpr int VISIT_ONE_IN = 2; // of the pages opened, how many are the hosted-PBX pages of a concrete account
 // How long a freshly restarted phone may take to show a page whose records answer at once.
 constexpr int FRESH_LOAD_MS = 400;
@@ -697,7 +694,7 @@ private:
         if (sim::TopPage() && Between(1, onVisit ? SAVE_ONE_IN / 2 : SAVE_ONE_IN) == 1) {
             if (!boxOpen && Between(1, FAIL_SAVE_ONE_IN) == 1)
                 return {Kind::FAIL_SAVE, QString::number(Between(1, 3))};
-            if (!boxOpen && onVisit && Between(1, JUDGE_ONE_IN) == 1)
+            if (!boxOpen && onVisit)
                 return {Kind::SAVE, {}};
             return {Kind::KEY, "F4"};
         }
@@ -781,7 +778,14 @@ private:
                 }
             }
         }
-        return m_pages.value(Between(0, static_cast<int>(m_pages.size()) - 1));
+        // Menus are reached from the pages' own keys too, so a page is chosen far more often.
+        const bool menu = Between(1, MENU_ONE_IN) == 1;
+        QStringList chosen;
+        for (const QString& target : m_pages) {
+            if (!sim::MenuFileOf(target.toStdString()).empty() == menu)
+                chosen << target;
+        }
+        return chosen.value(Between(0, static_cast<int>(chosen.size()) - 1));
     }
 
     // Opens the page as its line select does, for the account: from the hosted-PBX menu.
@@ -1187,8 +1191,11 @@ private:
                                (step.kind == Kind::KEY && step.argument == "OK" && SAVES_ON_OK.count(FrontClass()));
         const bool save = savePress && IsSave();
         const bool untouchedSave = save && !m_touched;
-        const bool judged = step.kind == Kind::SAVE && save && pageBefore && pageBefore == m_visit.page &&
-                            m_visit.loaded && !m_judgement;
+        // The screen oracle judges every save of a page that the run opened itself and saw loaded. Each judgement
+        // restarts the phone twice and opens the page twice, about what ten steps cost; with a judged save every
+        // hundred steps or so that is a few hundredths of the run.
+        const bool judged = (step.kind == Kind::SAVE || step.kind == Kind::FAIL_SAVE) && save && pageBefore &&
+                            pageBefore == m_visit.page && m_visit.loaded && !m_judgement;
         m_stepPage = FrontClass();
         m_writes.clear();
         if (judged)
