@@ -93,8 +93,8 @@ constexpr int DESTROY_BOX_ONE_IN = 40; // of the steps while a box is open over 
 constexpr int SAVE_ONE_IN = 12;        // of the steps while a page is open
 constexpr int FAIL_SAVE_ONE_IN = 6;    // of those saves
 constexpr int COVER_ONE_IN = 8;        // of the steps while a page waits for its server
-constexpr int MENU_ONE_IN = 4;  // of the other openings, how many open a menu
-constexpr int VISIT_ONE_IN = 2; // of the pages opened, how many are the hosted-PBX pages of a concrete account
+constexpr int MENU_ONE_IN = 4;         // of the other openings, how many open a menu
+constexpr int VISIT_ONE_IN = 2;        // of the pages opened, how many are the hosted-PBX pages of a concrete account
 // How long a freshly restarted phone may take to show a page whose records answer at once.
 constexpr int FRESH_LOAD_MS = 400;
 // Held keys repeat as Qt's own auto-repeat does on a desktop: after a delay, then at its rate.
@@ -304,6 +304,7 @@ enum class Action {
     MESSAGE,        // a message from the rest of the phone
     VOLUME_KEY,     // a volume key, which sets the volume at once
     TITLE_BAR_TAP,  // a touch of the title bar, whose account menu chooses the default account at once
+    SOFTKEY,        // one of the three softkeys left of Save, which may be a command of the page
     OTHER,          // anything else, a late answer included
 };
 
@@ -324,6 +325,10 @@ const Exception EXCEPTIONS[] = {
     {UNCHANGED_WITHOUT_SAVE, Action::VOLUME_KEY, R"(Volume\..*)", "the volume keys set the volume at once"},
     {UNCHANGED_WITHOUT_SAVE, Action::TITLE_BAR_TAP, "DefaultAccount",
      "the account chosen in the title bar's menu becomes the default at once"},
+    {UNCHANGED_WITHOUT_SAVE, Action::SOFTKEY, R"(Account\d+\.Dnd\.Enabled)",
+     "the softkeys of do not disturb for every line switch all lines at once"},
+    {SAVED_WHOLE, Action::SOFTKEY, R"(Account\d+\.Dnd\.Enabled)",
+     "all lines on or off writes line after line, and keeps the lines already written when a later one fails"},
     {UNCHANGED_BY_MESSAGE, Action::MESSAGE, ".*", "a factory reset brings every setting back to its default",
      BROAD_MSG_SPHONE_RESETFACTORY},
     {UNCHANGED_WITHOUT_SAVE, Action::OTHER, R"(Bluetooth\..*)",
@@ -846,6 +851,7 @@ private:
         m_touched = false;
         m_typed.clear();
         m_visit = {};
+        m_opening.reset();
         m_judgement.reset();
         m_contrast.clear();
         sim::TakeThreadMessages(EXP_DRAW_THREAD);
@@ -1329,14 +1335,15 @@ private:
         const QStringList changes = Differences(m_defaults, before, m_stored);
         const bool cancelledBox = step.kind == Kind::KEY && step.argument == "Cancel" && requestBefore &&
                                   !popupBefore.isEmpty() && popup != popupBefore;
-        const Action action = step.kind == Kind::POST                                        ? Action::MESSAGE
-                              : untouchedSave                                                ? Action::UNTOUCHED_SAVE
-                              : save                                                         ? Action::SAVE
-                              : confirmed                                                    ? Action::CONFIRM
-                              : step.kind == Kind::KEY && step.argument.startsWith("Volume") ? Action::VOLUME_KEY
-                              : step.kind == Kind::TAP && words.value(1).toInt() < RECT_DSSKEY.top()
-                                  ? Action::TITLE_BAR_TAP
-                                  : Action::OTHER;
+        const Action action =
+            step.kind == Kind::POST                                                           ? Action::MESSAGE
+            : untouchedSave                                                                   ? Action::UNTOUCHED_SAVE
+            : save                                                                            ? Action::SAVE
+            : confirmed                                                                       ? Action::CONFIRM
+            : step.kind == Kind::KEY && step.argument.startsWith("Volume")                    ? Action::VOLUME_KEY
+            : step.kind == Kind::TAP && words.value(1).toInt() < RECT_DSSKEY.top()            ? Action::TITLE_BAR_TAP
+            : step.kind == Kind::KEY && QStringList{"F1", "F2", "F3"}.contains(step.argument) ? Action::SOFTKEY
+                                                                                              : Action::OTHER;
         if (std::optional<Failure> failure = Judge(step, number, before, changes, action,
                                                    pendingBefore && !cancelledBox, popupBefore, popup, screenBefore))
             return failure;
@@ -1431,10 +1438,20 @@ private:
             m_lastRows = RowsOf(screen);
 
         // The visit: what its page showed once loaded, before anything was touched.
+        // A page that waits in a box as it opens shows once the box has closed.
         if (step.kind == Kind::OPEN || step.kind == Kind::VISIT) {
             m_visit = {};
+            m_opening.reset();
             if (top && top != pageBefore)
                 m_visit = {top, step, before, std::nullopt};
+            else if (MsgBox_GetPopupBoxCount() > 0)
+                m_opening = Visit{nullptr, step, before, std::nullopt};
+        } else if (m_opening && top && top != pageBefore) {
+            m_visit = *m_opening;
+            m_visit.page = top;
+            m_opening.reset();
+        } else if (m_opening && MsgBox_GetPopupBoxCount() == 0) {
+            m_opening.reset();
         }
         if (m_visit.page && top == m_visit.page && !m_visit.loaded) {
             if (userEdit || std::any_of(m_typed.begin(), m_typed.end(),
@@ -1533,7 +1550,7 @@ private:
             return row.label.contains("All Lines", Qt::CaseInsensitive) && row.value != "Off" &&
                    row.value != "Disabled";
         });
-        return allLines && Matches(R"(Account\d+\.(Forward|DND)\..*)", KeysOf(changes));
+        return allLines && Matches(R"(Account\d+\.(Forward|Dnd)\..*)", KeysOf(changes));
     }
 
     const bool m_trace = qEnvironmentVariableIsSet("MONKEY_TRACE");
@@ -1558,6 +1575,7 @@ private:
     std::vector<std::pair<QPointer<CDlgBaseSubPage>, ShownRows>> m_typed;
     ShownRows m_lastRows; // the rows of the page in front after the last step without a box
     Visit m_visit;
+    std::optional<Visit> m_opening; // a visit whose page waits in a box before it shows
     std::optional<Judgement> m_judgement;
     std::map<int, int> m_contrast; // the contrast last sent to each expansion module since the start
     QString m_savePage;            // the page in front when the last save was pressed
