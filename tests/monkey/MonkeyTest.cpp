@@ -24,7 +24,8 @@
 //
 // MONKEY_SEED and MONKEY_EVENTS choose the run. A broken promise is shrunk to a short list of steps, printed one to a
 // line; MONKEY_REPLAY=FILE runs such a list instead of a random one. MONKEY_TRACE prints each step as it starts, for a
-// run that a sanitizer ends. MONKEY_SKIP leaves out the steps whose text starts with one of its comma-separated
+// run that a sanitizer ends, and MONKEY_TRACE=2 the screen after it too; MONKEY_PROFILE prints the time that each
+// kind of step took. MONKEY_SKIP leaves out the steps whose text starts with one of its comma-separated
 // prefixes, to look past a fault already found; MONKEY_KEEP_GOING=DIR does not stop at a broken promise but writes
 // the steps that led to it into DIR, for a replay, starts a fresh phone and goes on.
 #include "UICommon/UIKernel/LanguageHelper.h"
