@@ -1201,8 +1201,10 @@ private:
         // The screen oracle judges every save of a page that the run opened itself and saw loaded. Each judgement
         // restarts the phone twice and opens the page twice, about what ten steps cost; with a judged save every
         // hundred steps or so that is a few hundredths of the run.
+        // The call centre's forms send a command and store nothing that they show, so they are not judged.
         const bool judged = (step.kind == Kind::SAVE || step.kind == Kind::FAIL_SAVE) && save && pageBefore &&
-                            pageBefore == m_visit.page && m_visit.loaded && !m_judgement;
+                            pageBefore == m_visit.page && m_visit.loaded && !m_judgement &&
+                            !SAVES_ON_OK.count(pageClassBefore);
         m_stepPage = FrontClass();
         m_writes.clear();
         if (judged)
