@@ -1199,8 +1199,8 @@ private:
         const bool save = savePress && IsSave();
         const bool untouchedSave = save && !m_touched;
         // The screen oracle judges every save of a page that the run opened itself and saw loaded. Each judgement
-        // restarts the phone twice and opens the page twice, about what ten steps cost; with a judged save every
-        // hundred steps or so that is a few hundredths of the run.
+        // restarts the phone twice and opens the page twice, about what six steps cost; with a judged save every 75
+        // steps or so that is under a tenth of the run, which buys a judged save of each visited page.
         // The call centre's forms send a command and store nothing that they show, so they are not judged.
         const bool judged = (step.kind == Kind::SAVE || step.kind == Kind::FAIL_SAVE) && save && pageBefore &&
                             pageBefore == m_visit.page && m_visit.loaded && !m_judgement &&
