@@ -1,20 +1,35 @@
 // A seeded run of random use that checks, after every step, the promises that the phone makes to its user:
-// - the settings and the server's records change only on a save, a delete or a confirm; an untouched save, a save
-//   that reports a failure, a late answer after the user cancelled the box that waited for it, and anything else
-//   change nothing;
-// - a save lands whole or not at all, so that a power cut at any write leaves the old settings or the new ones;
+// - the settings and the server's records change only on a save, the confirm of a question, or the late answer to
+//   one; an untouched save, a save that reports a failure, a late answer after the user cancelled the box that waited
+//   for it, a message from the rest of the phone, and anything else change nothing;
+// - a save lands whole or not at all, so that a power cut or a failing write at any of its writes leaves the old
+//   settings or the new ones;
+// - what a save leaves is what the user saw: a phone restarted from its files afterwards shows, on that page, what the
+//   user changed as it was shown when Save was pressed and every other row as a phone restarted before the visit showed
+//   it, or, when the phone said that the save failed, all of it as before;
+// - nothing that the user typed or chose on a shown page changes or vanishes there without a note, also when the page
+//   comes back from under another;
+// - a box never takes a key that was held down since before it opened;
+// - whenever no page that set one is shown, the backlight, the contrast and the key clicks are as stored;
 // - the network-change flag, which reboots the phone at the next timeout, is raised only by a changed network value;
 // - the phone is never back on the idle screen within 60 s of the last key or touch;
 // - Home always leads back to the idle screen, and nothing hangs or crashes (the sanitizers watch the rest).
 //
-// The steps are keys and touches on any window, boxes included, texts, the opening of any page, failing reads, writes
-// and requests, slow and lost server replies, power cuts, also in the middle of a save, and the shell destroying the
-// shown page while one of its edits has the focus. Simulated time passes between them: the run keeps the inactivity
-// timer's deadline itself and fires it when a pause reaches it, so a minute costs nothing.
+// The steps are keys, also held down with their auto-repeat, and touches on any window, boxes included, texts, the
+// opening of any page with real data (hosted-PBX pages for a concrete account often), failing reads, writes and
+// requests, a save whose k-th write fails, slow and lost server replies, power cuts, also in the middle of a save,
+// and the shell destroying the shown page, also while a box of its own is open or it waits in one. Values are stored
+// that a page must show otherwise than they are stored. Simulated time passes between the steps: the run keeps the
+// inactivity timer's deadline itself and fires it when a pause reaches it, so a minute costs nothing.
 //
 // MONKEY_SEED and MONKEY_EVENTS choose the run. A broken promise is shrunk to a short list of steps, printed one to a
 // line; MONKEY_REPLAY=FILE runs such a list instead of a random one. MONKEY_TRACE prints each step as it starts, for a
-// run that a sanitizer ends.
+// run that a sanitizer ends, and MONKEY_TRACE=2 the screen after it too; MONKEY_PROFILE prints the time that each
+// kind of step took. MONKEY_SKIP leaves out the steps whose text starts with one of its comma-separated
+// prefixes, to look past a fault already found; MONKEY_KEEP_GOING=DIR does not stop at a broken promise but writes
+// the steps that led to it into DIR, for a replay, starts a fresh phone and goes on.
+#include "UICommon/UIKernel/LanguageHelper.h"
+#include "platform/Display.h"
 #include "platform/FileSystem.h"
 #include "platform/SoftKeyBar.h"
 #include "platform/SubPage.h"
@@ -22,8 +37,12 @@
 #include "settings/frame/MsgBox.h"
 #include "settings/frame/NetworkChangeObject.h"
 #include "settings/frame/ScreenLayout.h"
+#include "simulator/services/Display.h"
+#include "simulator/services/Faults.h"
 #include "simulator/services/KeyGuard.h"
+#include "simulator/services/MessageQueue.h"
 #include "simulator/services/Requests.h"
+#include "simulator/services/Sound.h"
 #include "simulator/shell/Input.h"
 #include "simulator/shell/MenuCatalog.h"
 #include "simulator/shell/Opening.h"
@@ -35,11 +54,17 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QStyleHints>
 #include <QTimer>
+#include <QWindow>
 
+#include <cstring>
 #include <iostream>
 #include <random>
 #include <set>
@@ -64,36 +89,167 @@ constexpr int SLOW_REPLY_MS = 400;
 constexpr int LOST_REPLY_MS = 100'000'000;
 constexpr int REQUEST_TIMEOUT_MS = 1500; // the services give up on a lost reply, sooner than on a phone
 constexpr int STEPS_SHOWN_ON_A_CRASH = 60;
-constexpr int CANCEL_ONE_IN = 4; // of the steps while a box is open
-constexpr int SAVE_ONE_IN = 12;  // of the steps while a page is open
+constexpr int CANCEL_ONE_IN = 4;       // of the steps while a box is open
+constexpr int DESTROY_BOX_ONE_IN = 40; // of the steps while a box is open over a page
+constexpr int SAVE_ONE_IN = 12;        // of the steps while a page is open
+constexpr int FAIL_SAVE_ONE_IN = 6;    // of those saves
+constexpr int COVER_ONE_IN = 8;        // of the steps while a page waits for its server
+constexpr int MENU_ONE_IN = 4;         // of the other openings, how many open a menu
+constexpr int VISIT_ONE_IN = 2;        // of the pages opened, how many are the hosted-PBX pages of a concrete account
+// How long a freshly restarted phone may take to show a page whose records answer at once.
+constexpr int FRESH_LOAD_MS = 400;
+// Held keys repeat as Qt's own auto-repeat does on a desktop: after a delay, then at its rate.
+constexpr int AUTO_REPEAT_DELAY_MS = 500;
+const int HOLDS_MS[] = {550, 650, 800};
+const char* const HELD_KEYS[] = {"OK", "F4", "F1", "F2", "F3", "Right", "5", "Cancel"};
+constexpr int CONTRAST_PER_LEVEL = 10; // an expansion module's contrast, for a level of the contrast page
 
 const char* const KEYS[] = {"0",    "1",     "2",  "3",  "4",      "5",       "6",       "7",        "8",
                             "9",    "*",     "#",  "F1", "F2",     "F3",      "F4",      "Up",       "Down",
                             "Left", "Right", "OK", "OK", "Cancel", "Message", "History", "VolumeUp", "VolumeDown"};
-// Keys that store nothing by themselves: moving, leaving, and cancelling a box.
-const char* const NEUTRAL_KEYS[] = {"Up", "Down", "Cancel"};
+// Keys that neither change what a page shows in its rows nor store anything by themselves: moving, leaving, and
+// cancelling a box.
+const char* const NEUTRAL_KEYS[] = {"Up", "Down", "Cancel", "Message", "History", "VolumeUp", "VolumeDown"};
 const char* const TEXTS[] = {"", "1", "10.0.0.1", "abc", "%1%s%n", "<b>x</b>", "0123456789012345678901234567890123"};
 const int PARAMETERS[] = {-1, 0, 1, 2, 3, 401, 500};
 const char* const FAULT_KEYS[] = {sim::FAIL_READS, sim::FAIL_WRITES, sim::FAIL_REQUESTS};
 // What fails: everything, one record or family, or, for the empty text, nothing any more.
 const char* const FAULT_PREFIXES[] = {"*",         "",        "",        "Network.", "Network.Vlan", "Network.IPv4",
-                                      "Account1.", "LineKey", "Forward", "Sound",    "CallWaiting",  "Bluetooth"};
+                                      "Account1.", "LineKey", "Forward", "Sound",    "CallWaiting",  "Bluetooth",
+                                      "KeyGuard",  "General", "Sim.Xsi", "Backlight"};
 const int PAUSES_MS[] = {200, 2000, 12000, 25000, 61000};
-// Values as a provisioning file may store them, which a page shows otherwise than they are stored.
+
+// A value as a provisioning file may store it, which its page cannot show as it is, and must show in place of
+// another; a save of the page that does not fail stores what it showed, so the stored value does not stay.
+struct InPlace
+{
+    const char* key;
+    const char* value;
+    const char* page; // the page that shows it, opened as its menu entry does
+};
+const InPlace IN_PLACE[] = {
+    {"Forward.NoAnswer.RingTimes", "25", "OpenSubPage(call_forward_no_answer_forward)"},
+    {"General.KeyAsSend", "7", "OpenSubPage(call_feature_general)"},
+    {"Backlight.Time", "23", "OpenSubPage(display_backlight)"},
+    {"LineKey9.Type", "6", "OpenSubPage(line_key_item_8)"}, // a BLF List key while the hosted-PBX features are off
+};
+constexpr int IN_PLACE_ONE_IN = 4; // of the other pages opened, how many are the pages of those values
+// Values as a provisioning file may store them, which a page shows otherwise than they are stored, yet keeps.
 const std::pair<const char*, const char*> PROVISIONED[] = {{"Network.WebServer.HttpPort", " 80"},
                                                            {"LineKey8.Type", "2"},
                                                            {"LineKey8.Value", "100"},
-                                                           {"LineKey8.Label", "Tom?`s desk"}};
+                                                           {"LineKey8.Label", "Tom?`s desk"},
+                                                           {"Sim.ExpansionModules", "1"}};
 
-const char* const WILDCARD_NUMBERS[] = {"0", "1", "7"};
+const char* const WILDCARD_NUMBERS[] = {"0", "1", "7", "8"};
+// The hosted-PBX pages that their line select opens for one account, with the account's id.
+const char* const ACCOUNT_PAGES[] = {"Mobility",          "remote_office",     "anywhere",
+                                     "simultaneous_ring", "GroupNightForward", "anonymous_call_account_1"};
+const int ACCOUNT_IDS[] = {0, 0, 1, 2, 3};
 const char* const REPLIES[] = {"fast", "slow", "lost"};
 // A return to idle, as the inactivity timer does, or the page in front destroyed at once, as another shell may, also
-// under a box of its own.
+// under a box of the shell's own, or under one of the page's own, in which its code may wait.
 const char* const DESTROYERS[] = {"idle", "page", "under-box"};
 
-const char* const FAILURE_WORDS[] = {"fail", "fehlgeschlagen"};
+// The notes with which pages say that what the user asked for did not happen. The phone said that a save failed when
+// one of these showed, in English or translated.
+const char* const FAILURE_NOTES[] = {"Save Config Failed, Please Retry!",
+                                     "Save Failed!",
+                                     "Load Failed!",
+                                     "Load Failed",
+                                     "Load Config Data Failed!",
+                                     "GetConfigData Failed, Please Retry!",
+                                     "Set failed!",
+                                     "Set failly!",
+                                     "Failed to modify password!",
+                                     "Password is wrong!",
+                                     "XSI access password is wrong !",
+                                     "Web access password is wrong !",
+                                     "The old password is incorrect!",
+                                     "Current PIN is incorrect!",
+                                     "Delete Failed!",
+                                     "Retrieve Failed",
+                                     "Login Failed.",
+                                     "Connect failed.",
+                                     "Disconnect Failed.",
+                                     "Register Failed",
+                                     "Register fail",
+                                     "Paging failed!",
+                                     "Information is not complete!",
+                                     "Password is invalid!",
+                                     "User name is invalid!",
+                                     "Invalid Number",
+                                     "Date is invalid!",
+                                     "URL is invalid!",
+                                     "SIP server1 is invalid!",
+                                     "SIP server2 is invalid!",
+                                     "Register name is invalid!",
+                                     "Voice Number is invalid!",
+                                     "Value is invalid!",
+                                     "VID nubmer is invalid!",
+                                     "Time is invalid!",
+                                     "Sec.DNS is invalid!",
+                                     "Pri.DNS is invalid!",
+                                     "STUN server is invalid!",
+                                     "Reject on code is invalid!",
+                                     "Reject off code is invalid!",
+                                     "Redial Time is invalid!",
+                                     "Redial Interval is invalid!",
+                                     "Priority is invalid!",
+                                     "PPPoEUser is invalid!",
+                                     "PPPoE Password is invalid!",
+                                     "Outbound proxy is invalid!",
+                                     "Outbound Alternate Number Invalid",
+                                     "On code is invalid!",
+                                     "Off code is invalid!",
+                                     "Off Code could not be empty when On Code is set!",
+                                     "Number is invalid!",
+                                     "Number Invalid",
+                                     "New password is invalid!",
+                                     "NTP server2 is invalid!",
+                                     "NTP server1 is invalid!",
+                                     "MAC oriented is invalid!",
+                                     "Label is invalid!",
+                                     "Invalid Subnet Mask!",
+                                     "Invalid Paging Value!",
+                                     "Invalid IP Address!",
+                                     "Invalid DTMF value!",
+                                     "Invalid DHCP Start IP Address!",
+                                     "Invalid DHCP End IP Address!",
+                                     "Identity is invalid!",
+                                     "IPv6 prefix is invalid!",
+                                     "IPv4 Subnet mask is invalid!",
+                                     "IP address is invalid!",
+                                     "Hotline delay is invalid!",
+                                     "Gateway is invalid!",
+                                     "Forward to is invalid!",
+                                     "XSI is empty"};
+// Of those, the ones that only a save shows: another page that opens meanwhile may show the others.
+const char* const SAVE_FAILURE_NOTES[] = {"Save Config Failed, Please Retry!", "Save Failed!", "Set failed!",
+                                          "Set failly!"};
 
-enum class Kind { KEY, TAP, TEXT, WAIT, PAUSE, POST, FAULT, REPLY, OPEN, KILL, KILL_SAVING, DESTROY, HOME };
+// The pages that set a temporary state: a previewed backlight or contrast, silenced key clicks.
+const char* const TEMPORARY_STATE_PAGES[] = {"CDlgDisplayGeneral", "CDlgContrast", "CDlgRingtone"};
+
+enum class Kind {
+    KEY,
+    HOLD,
+    TAP,
+    TEXT,
+    WAIT,
+    PAUSE,
+    POST,
+    FAULT,
+    REPLY,
+    OPEN,
+    VISIT,
+    SAVE,
+    FAIL_SAVE,
+    KILL,
+    KILL_SAVING,
+    DESTROY,
+    HOME
+};
 
 struct KindInfo
 {
@@ -103,6 +259,7 @@ struct KindInfo
 };
 
 const KindInfo KINDS[] = {{Kind::KEY, "key", 60},
+                          {Kind::HOLD, "hold", 1},
                           {Kind::TAP, "tap", 12},
                           {Kind::TEXT, "text", 5},
                           {Kind::WAIT, "wait", 6},
@@ -111,16 +268,26 @@ const KindInfo KINDS[] = {{Kind::KEY, "key", 60},
                           {Kind::FAULT, "fail", 4},
                           {Kind::REPLY, "reply", 3},
                           {Kind::OPEN, "open", 8},
+                          {Kind::VISIT, "visit", 0}, // as one of the openings
+                          {Kind::SAVE, "save", 0},   // as one of the saves
+                          {Kind::FAIL_SAVE, "fail-save", 0},
                           {Kind::KILL, "kill", 1},
                           {Kind::KILL_SAVING, "kill-saving", 2},
                           {Kind::DESTROY, "destroy", 1},
                           {Kind::HOME, "home", 3}};
 
 // The promises, by the name that a failure gives.
-constexpr char UNCHANGED_WITHOUT_SAVE[] = "nothing changes without a save, a delete or a confirm";
+constexpr char UNCHANGED_WITHOUT_SAVE[] = "nothing changes without a save, a confirm or the answer to one";
 constexpr char UNCHANGED_BY_UNTOUCHED_SAVE[] = "a save of what was loaded and not touched changes nothing";
 constexpr char UNCHANGED_BY_FAILED_SAVE[] = "a failure changes nothing";
-constexpr char SAVED_WHOLE[] = "a save lands whole or not at all, also when the power goes at any write";
+constexpr char UNCHANGED_BY_MESSAGE[] = "a message changes only what it is for";
+constexpr char SAVED_WHOLE[] = "a save lands whole or not at all, also when the power goes or a write fails";
+constexpr char SAVED_AS_SHOWN[] = "a save stores what the page showed, and keeps what the user left alone";
+constexpr char IN_PLACE_SAVED_AS_SHOWN[] = "a value shown in place of a stored one is saved as shown";
+constexpr char NOTHING_TYPED_VANISHES[] = "nothing typed or chosen on a shown page changes without a note";
+constexpr char BOXES_END_WITH_THEIR_PAGE[] = "a page's boxes end when it is covered, closed or destroyed";
+constexpr char HELD_KEY_CONFIRMS_NOTHING[] = "a box takes no key held since before it opened";
+constexpr char TEMPORARY_STATES_END[] = "the backlight, contrast and key clicks are as stored when no page sets them";
 constexpr char NETWORK_FLAG_BY_CHANGE[] = "only a changed network value sets the network-change flag";
 constexpr char NO_IDLE_WHILE_IN_USE[] = "the phone is not back on the idle screen within 60 s of the last input";
 constexpr char HOME_LEADS_TO_IDLE[] = "Home leads to the idle screen";
@@ -130,39 +297,77 @@ constexpr char NOTHING_LANDS_AFTER_CANCEL[] = "nothing lands after the user canc
 const std::set<QString> SAVES_ON_OK = {"CDlgHotelingLogin", "CDlgHotDeskBase", "CDlgACDUnavailableReason",
                                        "CDlgACDDispositionCode", "CDlgACDEscalateTo"};
 
-// Where a page writes outside a save, or a save writes in parts, or a save is a command, on purpose. Each is let pass
-// for that page alone.
-struct Exception
-{
-    const char* page;
-    const char* promise;
-    const char* reason;
-};
-const Exception EXCEPTIONS[] = {
-    {"CDlgResetToFactory", UNCHANGED_WITHOUT_SAVE,
-     "the reset question keeps the option shown when the reset is not confirmed"},
-    {"CDlgBluetoothMenu", UNCHANGED_WITHOUT_SAVE,
-     "as it loads, it forgets one by one the devices found and not paired"},
-    {"CDlgBluetoothMenu", SAVED_WHOLE, "as it loads, it forgets one by one the devices found and not paired"},
-    {"CDlgHotelingLogin", UNCHANGED_BY_UNTOUCHED_SAVE,
-     "its save signs the agent in, with what the form was loaded with"},
-    {"CDlgHotelingLogin", NOTHING_LANDS_AFTER_CANCEL,
-     "the call centre cannot take a sign-in back: the wait box only stops the waiting, and what lands is shown"},
-    {"CDlgACDUnavailableReason", NOTHING_LANDS_AFTER_CANCEL,
-     "its request waits in no box of its own: a box cancelled while it goes is another's"},
-    {"CDlgACDUnavailableReason", UNCHANGED_BY_UNTOUCHED_SAVE,
-     "its save makes the agent unavailable for the reason shown"},
-    {"CDlgDNDCustom", SAVED_WHOLE, "all lines on or off keeps the lines already written when a later one fails"},
-    {"CDlgAlwaysForward", SAVED_WHOLE, "copied to all lines, the lines already written stay when a later one fails"},
-    {"CDlgBusyForward", SAVED_WHOLE, "copied to all lines, the lines already written stay when a later one fails"},
-    {"CDlgNoAnswerForward", SAVED_WHOLE, "copied to all lines, the lines already written stay when a later one fails"},
+// What a step did, as far as the exceptions care.
+enum class Action {
+    SAVE,           // Save, or OK where it saves, with something touched
+    UNTOUCHED_SAVE, // the same with nothing touched since the page opened
+    CONFIRM,        // a question answered with yes
+    MESSAGE,        // a message from the rest of the phone
+    VOLUME_KEY,     // a volume key, which sets the volume at once
+    TITLE_BAR_TAP,  // a touch of the title bar, whose account menu chooses the default account at once
+    SOFTKEY,        // one of the three softkeys left of Save, which may be a command of the page
+    OTHER,          // anything else, a late answer included
 };
 
-bool IsException(const QString& page, const char* promise)
+// Where writes break a promise on purpose: each is let pass for the action, when every key that changed matches the
+// pattern, and, for a message, when it is that message.
+struct Exception
 {
-    return std::any_of(std::begin(EXCEPTIONS), std::end(EXCEPTIONS), [&](const Exception& exception) {
-        return page == exception.page && std::string(promise) == exception.promise;
-    });
+    const char* promise;
+    Action action;
+    const char* keys; // a regular expression that each changed key matches whole
+    const char* reason;
+    unsigned message = 0;
+};
+const Exception EXCEPTIONS[] = {
+    {UNCHANGED_BY_UNTOUCHED_SAVE, Action::UNTOUCHED_SAVE,
+     R"((Forward\.NoAnswer\.RingTimes|General\.KeyAsSend|Backlight\.Time|LineKey9\..*))",
+     "a value shown in place of a stored one that the page cannot show is saved as shown"},
+    {UNCHANGED_WITHOUT_SAVE, Action::VOLUME_KEY, R"(Volume\..*)", "the volume keys set the volume at once"},
+    {UNCHANGED_WITHOUT_SAVE, Action::TITLE_BAR_TAP, "DefaultAccount",
+     "the account chosen in the title bar's menu becomes the default at once"},
+    {UNCHANGED_WITHOUT_SAVE, Action::SOFTKEY, R"(Account\d+\.Dnd\.Enabled)",
+     "the softkeys of do not disturb for every line switch all lines at once"},
+    {SAVED_WHOLE, Action::SOFTKEY, R"(Account\d+\.Dnd\.Enabled)",
+     "all lines on or off writes line after line, and keeps the lines already written when a later one fails"},
+    {UNCHANGED_BY_MESSAGE, Action::MESSAGE, ".*", "a factory reset brings every setting back to its default",
+     BROAD_MSG_SPHONE_RESETFACTORY},
+    {UNCHANGED_WITHOUT_SAVE, Action::OTHER, R"(Bluetooth\..*)",
+     "as it loads, the Bluetooth page forgets one by one the devices found and not paired"},
+    {SAVED_WHOLE, Action::OTHER, R"(Bluetooth\..*)",
+     "as it loads, the Bluetooth page forgets one by one the devices found and not paired"},
+    {UNCHANGED_BY_UNTOUCHED_SAVE, Action::UNTOUCHED_SAVE, R"(CallCenter\..*|Sim\.Xsi\..*\.(Hoteling|ACD)\..*)",
+     "a sign-in or an unavailable reason is a command: its save sends what the form was loaded with"},
+    {NOTHING_LANDS_AFTER_CANCEL, Action::OTHER, R"(CallCenter\..*|Sim\.Xsi\..*\.(Hoteling|ACD)\..*)",
+     "the call centre cannot take a command back: the wait box only stops the waiting, and what lands is shown"},
+    {UNCHANGED_WITHOUT_SAVE, Action::OTHER, R"(CallCenter\..*)",
+     "a call centre command lands whatever another page saved or cancelled after it"},
+};
+
+bool Matches(const char* pattern, const QStringList& keys)
+{
+    const QRegularExpression expression(QRegularExpression::anchoredPattern(pattern));
+    return std::all_of(keys.begin(), keys.end(), [&](const QString& key) { return expression.match(key).hasMatch(); });
+}
+
+// The keys of differences as Differences() gives them.
+QStringList KeysOf(const QStringList& differences)
+{
+    QStringList keys;
+    for (const QString& difference : differences)
+        keys << difference.section(':', 0, 0);
+    return keys;
+}
+
+const Exception* FindException(const char* promise, Action action, const QStringList& differences, unsigned message = 0)
+{
+    const QStringList keys = KeysOf(differences);
+    for (const Exception& exception : EXCEPTIONS) {
+        if (std::string(promise) == exception.promise && action == exception.action && exception.message == message &&
+            !keys.isEmpty() && Matches(exception.keys, keys))
+            return &exception;
+    }
+    return nullptr;
 }
 
 int EnvironmentInt(const char* name, int fallback)
@@ -263,10 +468,50 @@ QStringList Differences(const sim::Settings& defaults, const sim::Settings& befo
     return differences;
 }
 
+bool IsAmong(const QString& text, const char* const* notes, size_t count)
+{
+    return std::any_of(notes, notes + count,
+                       [&](const char* note) { return text == note || text == ParseLangText(TranslateText(note)); });
+}
+
 bool SaysItFailed(const QString& text)
 {
-    return std::any_of(std::begin(FAILURE_WORDS), std::end(FAILURE_WORDS),
-                       [&](const char* word) { return text.contains(word, Qt::CaseInsensitive); });
+    return IsAmong(text, FAILURE_NOTES, std::size(FAILURE_NOTES));
+}
+
+bool SaysASaveFailed(const QString& text)
+{
+    return IsAmong(text, SAVE_FAILURE_NOTES, std::size(SAVE_FAILURE_NOTES));
+}
+
+// The notes of the rest of the phone, which the shell shows on its own.
+bool IsShellNote(const QString& text)
+{
+    return text.endsWith(": " + ParseLangText(TranslateText("not part of the simulator"))) ||
+           text.startsWith(ParseLangText(TranslateText("Calling")) + ' ');
+}
+
+// A page's rows by label, with a second row of the same label told apart by its number.
+using ShownRows = std::map<QString, QString>;
+
+ShownRows RowsOf(const sim::Screen& screen)
+{
+    ShownRows rows;
+    for (const sim::ScreenRow& row : screen.rows) {
+        QString label = row.label;
+        for (int number = 2; rows.count(label); ++number)
+            label = row.label + " #" + QString::number(number);
+        rows[label] = row.value;
+    }
+    return rows;
+}
+
+QString Shown(const ShownRows& rows)
+{
+    QStringList shown;
+    for (const auto& [label, value] : rows)
+        shown << label + "=" + value;
+    return shown.join("; ");
 }
 
 QString ClassOf(const QObject* object)
@@ -275,15 +520,37 @@ QString ClassOf(const QObject* object)
 }
 
 std::vector<Step> g_crashSteps; // what an AddressSanitizer report is followed by
+size_t g_stepNumber = 0;        // of the whole run
 
 void PrintStepsOnCrash()
 {
-    std::cerr << "\nThe last steps before the crash:\n";
+    std::cerr << "\nThe last steps before the crash at step " << g_stepNumber << " of the run, " << g_crashSteps.size()
+              << " of the fresh phone:\n";
     const size_t first =
         g_crashSteps.size() > STEPS_SHOWN_ON_A_CRASH ? g_crashSteps.size() - STEPS_SHOWN_ON_A_CRASH : 0;
     for (size_t index = first; index < g_crashSteps.size(); ++index)
         std::cerr << g_crashSteps[index].Text().toStdString() << '\n';
 }
+
+// A visit to a page that the run opened itself, which the screen oracle may judge when it ends in a save.
+struct Visit
+{
+    QPointer<CDlgBaseSubPage> page;
+    Step opening;
+    sim::Settings before;            // the settings file before the page opened
+    std::optional<ShownRows> loaded; // what the page showed once loaded, before anything was touched
+};
+
+// A save that the screen oracle judges once its answer is in.
+struct Judgement
+{
+    Visit visit;
+    ShownRows atSave;
+    QString page;
+    bool saidFailed = false;
+    QString failure; // the note that said so
+    size_t step = 0;
+};
 
 class Monkey : public test::PhoneTest
 {
@@ -298,19 +565,45 @@ protected:
             if (!keys.isEmpty())
                 m_writes.push_back(ReadSettingsFile(m_settingsFile));
         });
+        for (const QString& skipped : qEnvironmentVariable("MONKEY_SKIP").split(',', Qt::SkipEmptyParts))
+            m_skipped << skipped.trimmed();
     }
 
-    // The random steps of the seed, each chosen with the phone as the steps before left it.
+    // The random steps of the seed, each chosen with the phone as the steps before left it. With a folder to keep
+    // them in, a broken promise is noted there and the run goes on from a fresh phone.
     std::optional<Failure> RunRandom(unsigned seed, int count, std::vector<Step>& steps)
     {
         m_random.seed(seed);
+        const QString keepGoing = qEnvironmentVariable("MONKEY_KEEP_GOING");
         Reset();
+        size_t sinceReset = 0;
         for (int index = 0; index < count; ++index) {
             steps.push_back(NextStep());
-            if (std::optional<Failure> failure = Run(steps.back(), steps.size()))
+            QElapsedTimer stepClock;
+            stepClock.start();
+            std::optional<Failure> failure = Run(steps.back(), steps.size() - sinceReset);
+            m_time[steps.back().Text().section(' ', 0, 0)] += stepClock.elapsed();
+            if (failure && !keepGoing.isEmpty()) {
+                const QString file = QString("%1/seed%2-step%3.txt").arg(keepGoing).arg(seed).arg(steps.size());
+                QFile output(file);
+                EXPECT_TRUE(output.open(QIODevice::WriteOnly | QIODevice::Text));
+                for (size_t step = sinceReset; step < steps.size(); ++step)
+                    output.write((steps[step].Text() + '\n').toUtf8());
+                std::cout << "seed " << seed << " step " << steps.size() << " (" << failure->step
+                          << " since the fresh phone): " << failure->promise << "\n"
+                          << failure->detail << "\nthe steps: " << file.toStdString() << std::endl;
+                ++m_keptGoing;
+                Reset();
+                sinceReset = steps.size();
+                continue;
+            }
+            if (failure)
                 return failure;
         }
-        return RunFinalCheck(steps.size());
+        if (std::optional<Failure> failure = RunFinalCheck(steps.size()); failure && keepGoing.isEmpty())
+            return failure;
+        EXPECT_EQ(m_keptGoing, 0) << "broken promises, noted in " << keepGoing.toStdString();
+        return std::nullopt;
     }
 
     // Replays steps from a fresh phone.
@@ -349,6 +642,12 @@ protected:
                       << lines.join('\n').toStdString();
     }
 
+    std::map<QString, qint64> m_time; // milliseconds spent on each kind of step
+
+    // How many saves the screen oracle judged, and how many it had to leave.
+    int m_judged = 0;
+    int m_unjudged = 0;
+
 private:
     template <typename T, size_t N>
     const T& AnyOf(const T (&values)[N])
@@ -377,15 +676,40 @@ private:
 
     Step NextStep()
     {
+        for (;;) {
+            Step step = AnyStep();
+            const QString text = step.Text();
+            if (std::none_of(m_skipped.begin(), m_skipped.end(),
+                             [&](const QString& skipped) { return text.startsWith(skipped); }))
+                return step;
+        }
+    }
+
+    Step AnyStep()
+    {
+        const bool boxOpen = MsgBox_GetPopupBoxCount() > 0;
         // People cancel the boxes they wait in, and save pages, far more often than a key chosen at random would.
-        if (MsgBox_GetPopupBoxCount() > 0 && Between(1, CANCEL_ONE_IN) == 1)
+        if (boxOpen && sim::TopPage() && Between(1, DESTROY_BOX_ONE_IN) == 1)
+            return {Kind::DESTROY, "box"};
+        if (boxOpen && Between(1, CANCEL_ONE_IN) == 1)
             return {Kind::KEY, "Cancel"};
-        if (sim::TopPage() && Between(1, SAVE_ONE_IN) == 1)
+        // The shell may open a page of its own over one that waits for its server.
+        if (sim::TopPage() && sim::IsRequestPending() && Between(1, COVER_ONE_IN) == 1)
+            return {Kind::OPEN, AnyPage()};
+        const bool onVisit = sim::TopPage() && sim::TopPage() == m_visit.page && m_visit.loaded;
+        if (sim::TopPage() && Between(1, onVisit ? SAVE_ONE_IN / 2 : SAVE_ONE_IN) == 1) {
+            if (!boxOpen && Between(1, FAIL_SAVE_ONE_IN) == 1)
+                return {Kind::FAIL_SAVE, QString::number(Between(1, 3))};
+            if (!boxOpen && onVisit)
+                return {Kind::SAVE, {}};
             return {Kind::KEY, "F4"};
+        }
         const Kind kind = NextKind();
         switch (kind) {
         case Kind::KEY:
             return {kind, AnyOf(KEYS)};
+        case Kind::HOLD:
+            return {kind, QString("%1 %2").arg(AnyOf(HELD_KEYS)).arg(AnyOf(HOLDS_MS))};
         case Kind::TAP:
             return {kind, QString("%1 %2")
                               .arg(Between(RECT_MAIN_WND.left(), RECT_MAIN_WND.right()))
@@ -403,6 +727,10 @@ private:
         case Kind::REPLY:
             return {kind, AnyOf(REPLIES)};
         case Kind::OPEN:
+            if (Between(1, VISIT_ONE_IN) == 1)
+                return {Kind::VISIT, QString("%1 %2").arg(AnyOf(ACCOUNT_PAGES)).arg(AnyOf(ACCOUNT_IDS))};
+            if (Between(1, IN_PLACE_ONE_IN) == 1)
+                return {kind, AnyOf(IN_PLACE).page};
             return {kind, AnyPage()};
         case Kind::KILL:
             return {kind, {}};
@@ -410,6 +738,9 @@ private:
             return {kind, QString::number(Between(1, 3))};
         case Kind::DESTROY:
             return {kind, AnyOf(DESTROYERS)};
+        case Kind::VISIT:
+        case Kind::SAVE:
+        case Kind::FAIL_SAVE:
         case Kind::HOME:
             return {kind, {}};
         }
@@ -429,6 +760,8 @@ private:
         return QString("%1 %2 %3").arg(id).arg(Between(0, 5)).arg(AnyOf(PARAMETERS));
     }
 
+    // The pages by their entries and names, the numbered ones for concrete accounts and keys. A bare class name is
+    // taken only for a page that has neither, since it opens with nothing to show.
     QString AnyPage()
     {
         if (m_pages.empty()) {
@@ -438,20 +771,48 @@ private:
                     m_pages << name;
             };
             const sim::MenuCatalog& catalog = sim::MenuCatalog::Instance();
-            for (const sim::PageInfo& page : catalog.Pages()) {
-                add(page.className);
-                // A page for one of several accounts or keys: the first, and one further on.
-                if (const size_t star = page.name.find('*'); star != std::string::npos) {
-                    for (const char* number : WILDCARD_NUMBERS)
-                        add(sim::PageAction(std::string(page.name).replace(star, 1, number)));
-                }
-            }
             catalog.FindEntry([&](const sim::MenuEntry& entry) {
                 add(entry.clickAction);
                 return false;
             });
+            for (const sim::PageInfo& page : catalog.Pages()) {
+                if (const size_t star = page.name.find('*'); star != std::string::npos) {
+                    for (const char* number : WILDCARD_NUMBERS)
+                        add(sim::PageAction(std::string(page.name).replace(star, 1, number)));
+                } else {
+                    add(sim::PageAction(page.name));
+                }
+            }
         }
-        return m_pages.value(Between(0, static_cast<int>(m_pages.size()) - 1));
+        // Menus are reached from the pages' own keys too, so a page is chosen far more often.
+        const bool menu = Between(1, MENU_ONE_IN) == 1;
+        QStringList chosen;
+        for (const QString& target : m_pages) {
+            if (!sim::MenuFileOf(target.toStdString()).empty() == menu)
+                chosen << target;
+        }
+        return chosen.value(Between(0, static_cast<int>(chosen.size()) - 1));
+    }
+
+    // Opens the page as its line select does, for the account: from the hosted-PBX menu.
+    static void OpenForAccount(const QString& argument)
+    {
+        const std::string page = argument.section(' ', 0, 0).toStdString();
+        int account = argument.section(' ', 1, 1).toInt();
+        if (sim::StartsWith(page, "anonymous_call_account_")) {
+            Open(sim::PageAction(page));
+            return;
+        }
+        Open("OpenSubPage(call_control)");
+        test::Do([&] { BaseUI_CreateSubPage(SubMenuData(sim::PageAction(page), &account)); });
+    }
+
+    static void OpenStep(const Step& step)
+    {
+        if (step.kind == Kind::VISIT)
+            OpenForAccount(step.argument);
+        else
+            Open(step.argument.toStdString());
     }
 
     // A fresh phone, with a few values stored as provisioning stores them, and a fresh model of its clock.
@@ -464,6 +825,8 @@ private:
         EXPECT_TRUE(sim::SetKeypadLocked(false));
         for (const auto& [key, value] : PROVISIONED)
             test::Set(key, value);
+        for (const InPlace& value : IN_PLACE)
+            test::Set(value.key, value.value);
         test::Set(sim::REQUEST_TIMEOUT, REQUEST_TIMEOUT_MS);
         Restart();
         GetNetworkChangeObjectInstance()->ClearChangeFlag();
@@ -472,15 +835,27 @@ private:
         m_stored = ReadSettingsFile(m_settingsFile);
         m_now = 0;
         m_lastInput = 0;
-        m_page = nullptr;
-        m_touchedPages.clear();
-        m_touched = false;
         m_savePage.clear();
         m_commandPending = false;
         m_landingAllowed = false;
         m_deadline.reset();
+        Forget();
         TakeOverTimer();
         g_crashSteps.clear();
+    }
+
+    // What the run knows of the pages, which a restart ends.
+    void Forget()
+    {
+        m_page = nullptr;
+        m_touchedPages.clear();
+        m_touched = false;
+        m_typed.clear();
+        m_visit = {};
+        m_opening.reset();
+        m_judgement.reset();
+        m_contrast.clear();
+        sim::TakeThreadMessages(EXP_DRAW_THREAD);
     }
 
     QTimer* InactivityTimer()
@@ -508,19 +883,28 @@ private:
         }
     }
 
+    static const qSoftButton* SaveButton()
+    {
+        const auto* bar = GetMainWndInstance()->findChild<qSoftKeyBar*>(QString(), Qt::FindDirectChildrenOnly);
+        const qSoftButton* button = bar ? bar->GetButton(qSoftKeyBar::BUTTON_COUNT - 1) : nullptr;
+        return button && button->isVisible() ? button : nullptr;
+    }
+
     bool IsSave() const
     {
         if (MsgBox_GetPopupBoxCount() > 0)
             return false;
-        const auto* bar = GetMainWndInstance()->findChild<qSoftKeyBar*>(QString(), Qt::FindDirectChildrenOnly);
-        const qSoftButton* button = bar ? bar->GetButton(qSoftKeyBar::BUTTON_COUNT - 1) : nullptr;
-        return button && button->isVisible() && button->GetAction() == "SaveData";
+        const qSoftButton* button = SaveButton();
+        return button && button->GetAction() == "SaveData";
     }
 
-    // The page in front before the step or after it may be the one that writes.
-    bool Excepted(const char* promise) const
+    // Whether a touch there lands on the softkey that saves.
+    static bool TouchesSave(const QStringList& position)
     {
-        return IsException(m_stepPage, promise) || IsException(FrontClass(), promise);
+        const qSoftButton* button = SaveButton();
+        const QPoint point(position.value(0).toInt(), position.value(1).toInt());
+        return button && MsgBox_GetPopupBoxCount() == 0 &&
+               QRect(button->mapTo(GetMainWndInstance(), QPoint(0, 0)), button->size()).contains(point);
     }
 
     static QString FrontClass()
@@ -528,9 +912,13 @@ private:
         return ClassOf(sim::TopPage() ? static_cast<QObject*>(sim::TopPage()) : UIManager_GetTopWindow());
     }
 
+    static bool InIdle(const sim::Screen& screen)
+    {
+        return screen.window == "CDlgIdleScreen";
+    }
     static bool InIdle()
     {
-        return sim::ReadScreen().window == "CDlgIdleScreen";
+        return InIdle(sim::ReadScreen());
     }
 
     std::optional<Failure> Fail(size_t number, const char* promise, const QString& detail) const
@@ -555,9 +943,13 @@ private:
         // A box that waits for an answer, such as a save's, ends with the answer or when the service gives up, which
         // after a factory reset is at the phone's own timeout again.
         for (int tries = 0; tries < HOME_TRIES && !InIdle(); ++tries) {
-            if (!Popup().isEmpty())
-                test::Wait(sim::IsRequestPending() ? sim::Store().GetInt(sim::REQUEST_TIMEOUT) + BOX_PATIENCE_MS
-                                                   : BOX_PATIENCE_MS);
+            if (!Popup().isEmpty()) {
+                const QString box = Popup();
+                const int patience = sim::IsRequestPending()
+                                         ? sim::Store().GetInt(sim::REQUEST_TIMEOUT) + BOX_PATIENCE_MS
+                                         : BOX_PATIENCE_MS;
+                (void)test::WaitUntil([&] { return Popup() != box; }, patience);
+            }
             Keys(Popup().isEmpty() ? "Home" : "Cancel");
         }
         return InIdle();
@@ -570,60 +962,286 @@ private:
         return std::nullopt;
     }
 
+    void WriteSettingsFile(const sim::Settings& settings)
+    {
+        QSaveFile file(m_settingsFile);
+        const QByteArray text = QByteArray::fromStdString(sim::FormatSettings(settings));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit());
+    }
+
     // A power cut after the given number of writes of a save, and the start that follows: what the writes after it
     // would have stored is lost.
     void CutPowerAfter(size_t writes)
     {
-        if (writes < m_writes.size()) {
-            QSaveFile file(m_settingsFile);
-            const QByteArray text = QByteArray::fromStdString(sim::FormatSettings(m_writes[writes - 1]));
-            EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit());
-        }
+        if (writes < m_writes.size())
+            WriteSettingsFile(m_writes[writes - 1]);
         Restart();
+    }
+
+    // A key held down: its press, Qt's auto-repeat of it after the delay and at the rate, and its release. Each box
+    // that opens meanwhile is watched for whether the held key answered it.
+    QString Hold(const QString& name, int ms)
+    {
+        const std::optional<int> key = sim::KeyByName(name);
+        if (!key)
+            return {};
+        QString answered;
+        std::vector<QPointer<CDlgBasePopupBox>> watched;
+        const QPointer<CDlgBasePopupBox> before = MsgBox_GetTopPopupBox();
+        const auto watch = [&] {
+            CDlgBasePopupBox* box = MsgBox_GetTopPopupBox();
+            if (!box || box == before ||
+                std::any_of(watched.begin(), watched.end(), [&](const auto& seen) { return seen == box; }))
+                return;
+            watched.emplace_back(box);
+            QObject::connect(box, &CDlgBasePopupBox::PopupBoxSignal, &m_receiver,
+                             [&answered, text = Popup()](POPUPBOX_SIGNAL signal) {
+                                 if (signal == POPUPBOX_SIGNAL_OK || signal == POPUPBOX_SIGNAL_OTHER ||
+                                     signal == POPUPBOX_SIGNAL_CANCEL)
+                                     answered = text;
+                             });
+        };
+        const auto send = [&](QEvent::Type type, bool repeat) {
+            test::Do([=] {
+                QKeyEvent event(type, *key, Qt::NoModifier, *key < Qt::Key_Escape ? QString(QChar(*key)) : QString(),
+                                repeat);
+                QCoreApplication::sendEvent(GetMainWndInstance()->windowHandle(), &event);
+            });
+            watch();
+        };
+        send(QEvent::KeyPress, false);
+        const int interval = 1000 / std::max(QGuiApplication::styleHints()->keyboardAutoRepeatRate(), 1);
+        test::Wait(std::min(ms, AUTO_REPEAT_DELAY_MS));
+        for (int held = AUTO_REPEAT_DELAY_MS; held < ms; held += interval) {
+            send(QEvent::KeyPress, true);
+            test::Wait(interval);
+        }
+        send(QEvent::KeyRelease, false);
+        for (const auto& box : watched) {
+            if (box)
+                QObject::disconnect(box, nullptr, &m_receiver, nullptr);
+        }
+        return answered;
+    }
+
+    // The rows that a phone started afresh from the settings shows on the page of the visit, with every fault
+    // lifted and the server answering at once; none when the page does not settle.
+    std::optional<ShownRows> FreshRows(const sim::Settings& settings, const Step& opening)
+    {
+        WriteSettingsFile(settings);
+        Restart();
+        OpenStep(opening);
+        const bool settled =
+            test::WaitUntil([] { return !sim::IsRequestPending() && MsgBox_GetPopupBoxCount() == 0; }, FRESH_LOAD_MS);
+        const sim::Screen screen = sim::ReadScreen();
+        if (!settled || !screen.page || ClassOf(sim::TopPage()) != m_judgement->page)
+            return std::nullopt;
+        return RowsOf(screen);
+    }
+
+    // The judgement of a save, once its answer is in: D0 is what a fresh phone showed before the visit, L what the
+    // page showed once loaded, S what it showed at Save, U the rows where S differs from L, and D2 what a fresh phone
+    // shows now. The rows in U show in D2 what they showed in S, the others what they showed in D0; after the phone
+    // said that the save failed, D2 is D0. The phone is left on the page as a fresh one shows it.
+    std::optional<Failure> JudgeScreen(size_t number)
+    {
+        const Judgement judgement = *m_judgement;
+        sim::Settings world; // the simulated world, with every fault lifted
+        for (const auto& [key, value] : m_stored) {
+            if (sim::StartsWith(key, "Sim.") && !sim::StartsWith(key, "Sim.Xsi."))
+                world[key] = value;
+        }
+        const sim::Settings faults = world;
+        for (const char* key : FAULT_KEYS)
+            world.erase(key);
+        world[sim::REPLY_DELAY] = "0";
+        const auto withWorld = [&](sim::Settings settings) {
+            for (auto entry = settings.begin(); entry != settings.end();) {
+                const bool simulated =
+                    sim::StartsWith(entry->first, "Sim.") && !sim::StartsWith(entry->first, "Sim.Xsi.");
+                entry = simulated ? settings.erase(entry) : std::next(entry);
+            }
+            settings.insert(world.begin(), world.end());
+            return settings;
+        };
+        const sim::Settings after = m_stored;
+        const std::optional<ShownRows> before = FreshRows(withWorld(judgement.visit.before), judgement.visit.opening);
+        const std::optional<ShownRows> now =
+            before ? FreshRows(withWorld(after), judgement.visit.opening) : std::nullopt;
+        // The simulated world as the run had it, and the phone as it starts from the files.
+        WriteSettingsFile(after);
+        for (const auto& [key, value] : faults)
+            test::Set(key, value);
+        m_stored = ReadSettingsFile(m_settingsFile);
+        m_writes.clear();
+        const QPointer<CDlgBaseSubPage> shown = sim::TopPage();
+        Forget();
+        if (now && shown) {
+            m_page = shown;
+            m_visit = {shown, judgement.visit.opening, m_stored, now};
+        }
+        if (!now) {
+            ++m_unjudged;
+            return std::nullopt;
+        }
+        ++m_judged;
+
+        const ShownRows& loaded = *judgement.visit.loaded;
+        QStringList wrong;
+        for (const auto& [label, shownAfter] : *now) {
+            const auto atSave = judgement.atSave.find(label);
+            const auto atLoad = loaded.find(label);
+            const bool changed = !judgement.saidFailed && atSave != judgement.atSave.end() &&
+                                 (atLoad == loaded.end() || atLoad->second != atSave->second);
+            if (changed) {
+                if (shownAfter != atSave->second)
+                    wrong << QString("%1 shows \"%2\", though the user saved \"%3\"")
+                                 .arg(label, shownAfter, atSave->second);
+            } else if (const auto old = before->find(label); old != before->end() && old->second != shownAfter) {
+                wrong << QString("%1 shows \"%2\" where it showed \"%3\" before the visit%4")
+                             .arg(label, shownAfter, old->second,
+                                  judgement.saidFailed
+                                      ? ", though the phone said \"" + judgement.failure + '"'
+                                      : QString(", and the user left it at \"%1\"")
+                                            .arg(atSave != judgement.atSave.end() ? atSave->second : QString()));
+            }
+        }
+        if (!judgement.saidFailed) {
+            for (const InPlace& value : IN_PLACE) {
+                if (judgement.visit.opening.argument == value.page && m_stored.count(value.key) &&
+                    m_stored.at(value.key) == value.value)
+                    return Fail(number, IN_PLACE_SAVED_AS_SHOWN,
+                                QString("%1=%2 stayed, though the page saved what it showed: %3")
+                                    .arg(value.key, value.value, Shown(judgement.atSave)));
+            }
+        }
+        if (wrong.isEmpty())
+            return std::nullopt;
+        return Fail(number, SAVED_AS_SHOWN,
+                    QString("after the save of step %1 on %2, a phone restarted from its files shows:\n%3\n"
+                            "before the visit: %4\nloaded: %5\nat Save: %6\nnow: %7")
+                        .arg(judgement.step)
+                        .arg(judgement.page, wrong.join('\n'), Shown(*before), Shown(loaded), Shown(judgement.atSave),
+                             Shown(*now)));
+    }
+
+    // Whether a temporary state outlives the pages that set it.
+    std::optional<Failure> CheckTemporaryStates(size_t number)
+    {
+        for (const auto& message : sim::TakeThreadMessages(EXP_DRAW_THREAD)) {
+            if (message.message == MSG_EXP_DRAW && message.wParam == EXP_DRAW_CONTRAST &&
+                message.GetExtraSize() == static_cast<int>(sizeof(ExpContrastData))) {
+                ExpContrastData contrast;
+                std::memcpy(&contrast, message.GetExtraData(), sizeof(contrast));
+                m_contrast[contrast.module] = contrast.contrast;
+            }
+        }
+        const QString front = FrontClass();
+        if (std::any_of(std::begin(TEMPORARY_STATE_PAGES), std::end(TEMPORARY_STATE_PAGES),
+                        [&](const char* page) { return front == page; }))
+            return std::nullopt;
+        QStringList wrong;
+        const int level = std::clamp(sim::Store().GetInt("Backlight.ActiveLevel"), 1, 10);
+        if (!sim::BacklightEventsOpen() || sim::BacklightLevel() != level)
+            wrong << QString("the backlight is at %1 with its events %2, where %3 is stored")
+                         .arg(sim::BacklightLevel())
+                         .arg(sim::BacklightEventsOpen() ? "open" : "closed")
+                         .arg(level);
+        const int contrast = sim::Store().GetInt("Contrast.Level") * CONTRAST_PER_LEVEL;
+        for (const auto& [module, shown] : m_contrast) {
+            if (shown != contrast)
+                wrong << QString("expansion module %1 has the contrast %2, where %3 is stored")
+                             .arg(module)
+                             .arg(shown)
+                             .arg(contrast);
+        }
+        const bool clicks = sim::Store().GetInt("Sound.KeypressSound") != 0;
+        if (sim::KeyClicksSound() != clicks)
+            wrong << QString("key clicks are %1, where %2 is stored")
+                         .arg(sim::KeyClicksSound() ? "on" : "off", clicks ? "on" : "off");
+        if (wrong.isEmpty())
+            return std::nullopt;
+        return Fail(number, TEMPORARY_STATES_END, wrong.join("; "));
     }
 
     // Runs the step and checks every promise that it could break.
     std::optional<Failure> Run(const Step& step, size_t number)
     {
         g_crashSteps.push_back(step);
+        ++g_stepNumber;
         if (m_trace)
             std::cerr << "step " << number << ": " << step.Text().toStdString() << std::endl;
         const QStringList words = step.argument.split(' ');
-        const QString popupBefore = Popup();
-        const bool idleBefore = InIdle();
+        const sim::Screen screenBefore = sim::ReadScreen();
+        const QString popupBefore = screenBefore.popup.value_or(QString());
+        const bool idleBefore = InIdle(screenBefore);
         const bool flagBefore = GetNetworkChangeObjectInstance()->GetNetworkChangeFlag();
+        const QPointer<CDlgBaseSubPage> pageBefore = sim::TopPage();
+        const bool pageWasShown = pageBefore;
+        const QString pageClassBefore = ClassOf(pageBefore);
+        const QPointer<CDlgBasePopupBox> boxBefore = MsgBox_GetTopPopupBox();
+        const bool hadBox = boxBefore;
+        const POPUPBOX_TYPE boxTypeBefore = boxBefore ? boxBefore->GetType() : POPUPBOX_NOTE;
+        bool confirmed = false;
+        if (boxBefore && boxTypeBefore != POPUPBOX_NOTE && boxTypeBefore != POPUPBOX_WAIT)
+            QObject::connect(
+                boxBefore, &CDlgBasePopupBox::PopupBoxSignal, &m_receiver, [&confirmed](POPUPBOX_SIGNAL signal) {
+                    confirmed = confirmed || signal == POPUPBOX_SIGNAL_OK || signal == POPUPBOX_SIGNAL_OTHER;
+                });
         // Whether the work of an earlier step may still go on: a request, or code that waits in a box.
         const bool requestBefore = sim::IsRequestPending();
-        const bool pendingBefore = requestBefore || MsgBox_GetPopupBoxCount() > 0;
-        const bool save = (step.kind == Kind::KEY && step.argument == "F4") || step.kind == Kind::KILL_SAVING ||
-                                  (step.kind == Kind::KEY && step.argument == "OK" && SAVES_ON_OK.count(FrontClass()))
-                              ? IsSave()
-                              : false;
+        const bool pendingBefore = requestBefore || hadBox;
+        const bool savePress = step.kind == Kind::SAVE || step.kind == Kind::FAIL_SAVE ||
+                               step.kind == Kind::KILL_SAVING ||
+                               ((step.kind == Kind::KEY || step.kind == Kind::HOLD) && words.value(0) == "F4") ||
+                               (step.kind == Kind::TAP && TouchesSave(words)) ||
+                               (step.kind == Kind::KEY && step.argument == "OK" && SAVES_ON_OK.count(FrontClass()));
+        const bool save = savePress && IsSave();
         const bool untouchedSave = save && !m_touched;
+        // The screen oracle judges every save of a page that the run opened itself and saw loaded. Each judgement
+        // restarts the phone twice and opens the page twice, about what six steps cost; with a judged save every 75
+        // steps or so that is under a tenth of the run, which buys a judged save of each visited page.
+        // The call centre's forms send a command and store nothing that they show, so they are not judged.
+        const bool judged = (step.kind == Kind::SAVE || step.kind == Kind::FAIL_SAVE) && save && pageBefore &&
+                            pageBefore == m_visit.page && m_visit.loaded && !m_judgement &&
+                            !SAVES_ON_OK.count(pageClassBefore);
         m_stepPage = FrontClass();
         m_writes.clear();
+        if (judged)
+            m_judgement = Judgement{m_visit, RowsOf(screenBefore), m_stepPage, false, {}, number};
+        // A later save, a power cut or a message makes what the files hold no longer the answer to the judged save,
+        // and a box cancelled while it waits leaves the answer to the rules for late answers.
+        if (m_judgement && !judged &&
+            (savePress || step.kind == Kind::KILL || step.kind == Kind::POST ||
+             (step.kind == Kind::KEY && step.argument == "Cancel" && hadBox))) {
+            m_judgement.reset();
+            ++m_unjudged;
+        }
 
-        bool input = false;    // a key or touch, which restarts the inactivity timer
-        bool touching = false; // what may change a field, or confirm
-        bool moves = false;    // what writes nothing, yet picks the value on a page whose rows are the choices
+        bool input = false; // a key or touch, which restarts the inactivity timer
+        bool edit = false;  // what may change what the page's rows show
         bool timerFired = false;
         qint64 firedAt = 0;
+        QString heldAnswer;
         switch (step.kind) {
-        case Kind::KEY: {
+        case Kind::KEY:
             input = true;
-            touching = std::none_of(std::begin(NEUTRAL_KEYS), std::end(NEUTRAL_KEYS),
-                                    [&](const char* key) { return step.argument == key; }) &&
-                       !untouchedSave;
-            moves = step.argument == "Up" || step.argument == "Down";
+            edit = std::none_of(std::begin(NEUTRAL_KEYS), std::end(NEUTRAL_KEYS),
+                                [&](const char* key) { return step.argument == key; }) &&
+                   !save;
             Keys(step.argument);
             break;
-        }
+        case Kind::HOLD:
+            input = edit = true;
+            heldAnswer = Hold(words.value(0), words.value(1).toInt());
+            m_now += words.value(1).toInt();
+            break;
         case Kind::TAP:
-            input = touching = true;
+            input = edit = true;
             Tap(words.value(0).toInt(), words.value(1).toInt());
             break;
         case Kind::TEXT:
-            touching = true;
+            edit = true;
             test::Do([text = step.argument] { sim::TypeText(text); });
             break;
         case Kind::WAIT:
@@ -641,8 +1259,6 @@ private:
             }
             break;
         case Kind::POST:
-            // The rest of the phone may change settings, as a reset or provisioning does: the step is not judged.
-            touching = true;
             sim::PostMessage(words.value(0).toUInt(), words.value(1).toUInt(), words.value(2).toInt());
             test::Wait();
             break;
@@ -655,32 +1271,43 @@ private:
                                                                   : LOST_REPLY_MS);
             break;
         case Kind::OPEN:
-            Open(step.argument.toStdString());
+        case Kind::VISIT:
+            OpenStep(step);
+            break;
+        case Kind::SAVE:
+            input = true;
+            Keys("F4");
+            break;
+        case Kind::FAIL_SAVE:
+            input = true;
+            sim::FailWriteAfter(std::max(step.argument.toInt(), 1));
+            Keys("F4");
+            sim::FailWriteAfter(0);
             break;
         case Kind::KILL:
             Restart();
             break;
         case Kind::KILL_SAVING:
             input = true;
-            touching = !untouchedSave;
             Keys("F4");
             CutPowerAfter(static_cast<size_t>(std::max(step.argument.toInt(), 1)));
             break;
         case Kind::DESTROY:
-            // A shell destroys a page at once only while none of the page's own code runs, which it cannot survive:
-            // so not while a box is open, in which that code may wait. A box of the shell's own may be over it.
-            if (step.argument != "idle" && MsgBox_GetPopupBoxCount() > 0)
-                break;
+            // The page destroyed at once, as another shell may: without a box, under one of the shell's own, or, for
+            // "box", under the one that is open, in which the page's own code may wait, since whatever a page has
+            // open ends when the page goes.
             test::Do([] {
                 if (CDlgBaseSubPage* shown = sim::TopPage()) {
-                    if (auto* edit = shown->findChild<QLineEdit*>(); edit && edit->isVisible())
-                        edit->setFocus();
+                    if (auto* field = shown->findChild<QLineEdit*>(); field && field->isVisible())
+                        field->setFocus();
                 }
             });
             if (step.argument == "idle") {
                 test::Do([] { UIManager_ReturnToIdle(true); });
                 break;
             }
+            if (step.argument != "box" && MsgBox_GetPopupBoxCount() > 0)
+                break;
             if (step.argument == "under-box")
                 test::Do([] { MsgBox_PopupMessageBox("Note", POPUPBOX_NOTE, NO_TIMEOUT); });
             test::Do(sim::DestroyShownPage);
@@ -692,16 +1319,36 @@ private:
                 return Fail(number, HOME_LEADS_TO_IDLE, {});
             break;
         }
+        if (boxBefore)
+            QObject::disconnect(boxBefore, nullptr, &m_receiver, nullptr);
         if (input)
             m_lastInput = m_now;
         TakeOverTimer();
 
+        if (!heldAnswer.isEmpty())
+            return Fail(
+                number, HELD_KEY_CONFIRMS_NOTHING,
+                QString("the held %1 answered \"%2\", which opened while it was held").arg(words.value(0), heldAnswer));
+
+        const sim::Screen screen = sim::ReadScreen();
+        const QString popup = screen.popup.value_or(QString());
+        if (m_traceScreens)
+            std::cerr << sim::ToJson(screen).constData() << std::endl;
         const sim::Settings before = std::exchange(m_stored, ReadSettingsFile(m_settingsFile));
         const QStringList changes = Differences(m_defaults, before, m_stored);
         const bool cancelledBox = step.kind == Kind::KEY && step.argument == "Cancel" && requestBefore &&
-                                  !popupBefore.isEmpty() && Popup() != popupBefore;
-        if (std::optional<Failure> failure = Judge(step, number, before, changes, save, untouchedSave, touching,
-                                                   pendingBefore && !cancelledBox, popupBefore))
+                                  !popupBefore.isEmpty() && popup != popupBefore;
+        const Action action =
+            step.kind == Kind::POST                                                           ? Action::MESSAGE
+            : untouchedSave                                                                   ? Action::UNTOUCHED_SAVE
+            : save                                                                            ? Action::SAVE
+            : confirmed                                                                       ? Action::CONFIRM
+            : step.kind == Kind::KEY && step.argument.startsWith("Volume")                    ? Action::VOLUME_KEY
+            : step.kind == Kind::TAP && words.value(1).toInt() < RECT_DSSKEY.top()            ? Action::TITLE_BAR_TAP
+            : step.kind == Kind::KEY && QStringList{"F1", "F2", "F3"}.contains(step.argument) ? Action::SOFTKEY
+                                                                                              : Action::OTHER;
+        if (std::optional<Failure> failure = Judge(step, number, before, changes, action,
+                                                   pendingBefore && !cancelledBox, popupBefore, popup, screenBefore))
             return failure;
 
         const bool flagAfter = GetNetworkChangeObjectInstance()->GetNetworkChangeFlag();
@@ -710,7 +1357,7 @@ private:
                          [](const QString& change) { return change.startsWith("Network."); }))
             return Fail(number, NETWORK_FLAG_BY_CHANGE, "changed: " + changes.join("; "));
 
-        if (!idleBefore && InIdle()) {
+        if (!idleBefore && InIdle(screen)) {
             if (timerFired && firedAt - m_lastInput < INACTIVITY_MS)
                 return Fail(number, NO_IDLE_WHILE_IN_USE,
                             QString("the inactivity timer ended the use %1 ms after the last input")
@@ -719,49 +1366,150 @@ private:
                 return Fail(number, NO_IDLE_WHILE_IN_USE, "the phone went back to idle while it waited");
         }
 
+        if (std::optional<Failure> failure = CheckTemporaryStates(number))
+            return failure;
+
+        // A page's boxes end when it is covered, closed or destroyed.
+        if (boxBefore && boxBefore->IsOpen() && pageWasShown && pageBefore != sim::TopPage() &&
+            !IsShellNote(ParseLangText(boxBefore->GetText())))
+            return Fail(number, BOXES_END_WITH_THEIR_PAGE,
+                        QString("\"%1\" is still open after %2 went, over %3")
+                            .arg(ParseLangText(boxBefore->GetText()), pageClassBefore, FrontClass()));
+
+        // A save that went through stores a value shown in place of another as it was shown.
+        if (save && pageBefore == m_visit.page && pageBefore != sim::TopPage() && !SaysItFailed(popup)) {
+            for (const InPlace& value : IN_PLACE) {
+                if (m_visit.opening.argument == value.page && m_stored.count(value.key) &&
+                    m_stored.at(value.key) == value.value)
+                    return Fail(number, IN_PLACE_SAVED_AS_SHOWN,
+                                QString("%1=%2 stayed, though the page saved what it showed: %3")
+                                    .arg(value.key, value.value, Shown(RowsOf(screenBefore))));
+            }
+        }
+
         // The page in front, and whether anything was typed or chosen on it since it opened. A page that another
         // covered keeps what was typed on it, so it is known by its own pointer until it goes.
         CDlgBaseSubPage* top = sim::TopPage();
         m_touchedPages.removeAll(nullptr);
         if (top != m_page)
             m_page = top;
-        else if ((touching || moves) && top && !m_touchedPages.contains(top))
+        else if ((edit || (step.kind == Kind::KEY && (step.argument == "Up" || step.argument == "Down"))) && top &&
+                 !m_touchedPages.contains(top))
             m_touchedPages.append(top);
         m_touched = top && m_touchedPages.contains(top);
+
+        // What the user typed or chose stays on the page unless a note says otherwise. Input that reaches the page,
+        // or a box that offers choices, is the user's; what a note, a wait box, the answer of a server or time does
+        // to the rows is the page's.
+        const bool userEdit = edit && !save &&
+                              (!hadBox || (boxTypeBefore != POPUPBOX_NOTE && boxTypeBefore != POPUPBOX_WAIT &&
+                                           boxTypeBefore != POPUPBOX_CONFIRM));
+        const bool noted = !popup.isEmpty() && popup != popupBefore;
+        m_typed.erase(std::remove_if(m_typed.begin(), m_typed.end(), [](const auto& entry) { return !entry.first; }),
+                      m_typed.end());
+        if (top) {
+            auto typed =
+                std::find_if(m_typed.begin(), m_typed.end(), [&](const auto& entry) { return entry.first == top; });
+            const ShownRows rows = RowsOf(screen);
+            if (typed != m_typed.end() && !(userEdit && top == pageBefore)) {
+                for (auto entry = typed->second.begin(); entry != typed->second.end();) {
+                    const auto now = rows.find(entry->first);
+                    if (now == rows.end() || now->second == entry->second) {
+                        ++entry;
+                    } else if (noted) {
+                        entry = typed->second.erase(entry); // the note that shows now says so
+                    } else {
+                        return Fail(number, NOTHING_TYPED_VANISHES,
+                                    QString("%1 shows \"%2\", where the user had \"%3\"%4")
+                                        .arg(entry->first, now->second, entry->second,
+                                             top == pageBefore ? QString() : QString(" before the page was covered")));
+                    }
+                }
+            }
+            if (userEdit && top == pageBefore && !screen.popup) {
+                if (typed == m_typed.end())
+                    typed = m_typed.insert(m_typed.end(), {top, {}});
+                // A choice made in a box shows on the row once the box has closed.
+                const ShownRows old = screenBefore.popup ? m_lastRows : RowsOf(screenBefore);
+                for (const auto& [label, value] : rows) {
+                    if (const auto was = old.find(label); was != old.end() && was->second != value)
+                        typed->second[label] = value;
+                }
+            }
+        }
+        if (top && !screen.popup)
+            m_lastRows = RowsOf(screen);
+
+        // The visit: what its page showed once loaded, before anything was touched.
+        // A page that waits in a box as it opens shows once the box has closed.
+        if (step.kind == Kind::OPEN || step.kind == Kind::VISIT) {
+            m_visit = {};
+            m_opening.reset();
+            if (top && top != pageBefore)
+                m_visit = {top, step, before, std::nullopt};
+            else if (MsgBox_GetPopupBoxCount() > 0)
+                m_opening = Visit{nullptr, step, before, std::nullopt};
+        } else if (m_opening && top && top != pageBefore) {
+            m_visit = *m_opening;
+            m_visit.page = top;
+            m_opening.reset();
+        } else if (m_opening && MsgBox_GetPopupBoxCount() == 0) {
+            m_opening.reset();
+        }
+        if (m_visit.page && top == m_visit.page && !m_visit.loaded) {
+            if (userEdit || std::any_of(m_typed.begin(), m_typed.end(),
+                                        [&](const auto& entry) { return entry.first == top && !entry.second.empty(); }))
+                m_visit.page = nullptr;
+            else if (!screen.popup && !sim::IsRequestPending())
+                m_visit.loaded = RowsOf(screen);
+        }
+
+        // The judged save: whether the phone said that it failed, and its judgement once its answer is in.
+        if (m_judgement) {
+            const bool ownNote = sim::TopPage() == m_judgement->visit.page || !m_judgement->visit.page;
+            if (!m_judgement->saidFailed && (ownNote ? SaysItFailed(popup) : SaysASaveFailed(popup))) {
+                m_judgement->saidFailed = true;
+                m_judgement->failure = popup;
+            }
+            if (!sim::IsRequestPending() && MsgBox_GetPopupBoxCount() == 0) {
+                std::optional<Failure> failure = JudgeScreen(number);
+                TakeOverTimer();
+                if (failure)
+                    return failure;
+            }
+        }
+
         // What a late answer may still store: nothing after an untouched save, nor after the user cancelled the box
         // that waited for it.
         if (!sim::IsRequestPending())
             m_commandPending = false;
-        if (save && IsException(m_stepPage, NOTHING_LANDS_AFTER_CANCEL))
-            m_commandPending = true;
         if (save) {
             m_savePage = m_stepPage;
-            m_landingAllowed = !untouchedSave || Excepted(UNCHANGED_BY_UNTOUCHED_SAVE);
+            m_landingAllowed = !untouchedSave;
             m_landingRefusal = "a late answer to a save of what was loaded and not touched";
         } else if (cancelledBox) {
-            m_landingAllowed =
-                IsException(m_savePage, NOTHING_LANDS_AFTER_CANCEL) || Excepted(NOTHING_LANDS_AFTER_CANCEL);
+            m_landingAllowed = false;
             m_landingRefusal = "a late answer after the user cancelled the box that waited for it";
-        } else if (touching) {
+        } else if (confirmed) {
             m_landingAllowed = true;
         }
         return std::nullopt;
     }
 
     std::optional<Failure> Judge(const Step& step, size_t number, const sim::Settings& before,
-                                 const QStringList& changes, bool save, bool untouchedSave, bool touching,
-                                 bool pendingBefore, const QString& popupBefore) const
+                                 const QStringList& changes, Action action, bool pendingBefore,
+                                 const QString& popupBefore, const QString& popup,
+                                 const sim::Screen& screenBefore) const
     {
-        if (step.kind == Kind::POST)
-            return std::nullopt;
-
-        if (!m_writes.empty() && !Excepted(SAVED_WHOLE)) {
+        const unsigned message = step.kind == Kind::POST ? step.argument.section(' ', 0, 0).toUInt() : 0;
+        if (!m_writes.empty()) {
             const size_t last = step.kind == Kind::KILL_SAVING ? m_writes.size() : m_writes.size() - 1;
             const sim::Settings& whole = step.kind == Kind::KILL_SAVING ? m_writes.back() : m_stored;
             for (size_t index = 0; index < last; ++index) {
                 const QStringList toOld = Differences(m_defaults, before, m_writes[index]);
                 const QStringList toNew = Differences(m_defaults, m_writes[index], whole);
-                if (!toOld.isEmpty() && !toNew.isEmpty())
+                if (!toOld.isEmpty() && !toNew.isEmpty() && !FindException(SAVED_WHOLE, action, toOld, message) &&
+                    !CopiedToAllLines(screenBefore, toOld))
                     return Fail(number, SAVED_WHOLE,
                                 QString("after write %1 of %2 the store held neither the old settings nor the new:\n"
                                         "already changed: %3\nstill to change: %4")
@@ -774,24 +1522,44 @@ private:
         if (changes.isEmpty())
             return std::nullopt;
         const QString changed = "changed: " + changes.join("; ");
-        if (untouchedSave && !Excepted(UNCHANGED_BY_UNTOUCHED_SAVE))
+        if (action == Action::UNTOUCHED_SAVE && !FindException(UNCHANGED_BY_UNTOUCHED_SAVE, action, changes))
             return Fail(number, UNCHANGED_BY_UNTOUCHED_SAVE, changed);
-        const QString popup = Popup();
-        if (save && popup != popupBefore && SaysItFailed(popup) && !Excepted(SAVED_WHOLE))
+        const bool saving = action == Action::SAVE || action == Action::UNTOUCHED_SAVE;
+        if (saving && popup != popupBefore && SaysItFailed(popup) && !CopiedToAllLines(screenBefore, changes))
             return Fail(number, UNCHANGED_BY_FAILED_SAVE, "the phone says \"" + popup + "\", yet " + changed);
+        if (action == Action::MESSAGE) {
+            if (!FindException(UNCHANGED_BY_MESSAGE, action, changes, message))
+                return Fail(number, UNCHANGED_BY_MESSAGE, QString("message %1: %2").arg(step.argument, changed));
+            return std::nullopt;
+        }
         // A command sent to the call centre lands whatever was saved or cancelled after it on another page.
-        const bool commandLanding =
-            m_commandPending && std::all_of(changes.begin(), changes.end(),
-                                            [](const QString& change) { return change.startsWith("CallCenter."); });
-        const bool landing = pendingBefore && (m_landingAllowed || commandLanding);
-        if (!save && !touching && !landing && !Excepted(UNCHANGED_WITHOUT_SAVE))
+        const bool landing = pendingBefore && m_landingAllowed;
+        if (!saving && action != Action::CONFIRM && !landing &&
+            !FindException(UNCHANGED_WITHOUT_SAVE, action, changes)) {
+            if (pendingBefore && !m_landingAllowed && FindException(NOTHING_LANDS_AFTER_CANCEL, action, changes))
+                return std::nullopt;
             return Fail(number, UNCHANGED_WITHOUT_SAVE,
                         (pendingBefore ? m_landingRefusal : QString("a step that is no save (%1)").arg(step.Text())) +
                             ' ' + changed);
+        }
         return std::nullopt;
     }
 
+    // A save of a forwarding or do-not-disturb page with its switch for all lines on writes line after line, and
+    // keeps the lines already written when a later one fails.
+    static bool CopiedToAllLines(const sim::Screen& screen, const QStringList& changes)
+    {
+        const bool allLines = std::any_of(screen.rows.begin(), screen.rows.end(), [](const sim::ScreenRow& row) {
+            return row.label.contains("All Lines", Qt::CaseInsensitive) && row.value != "Off" &&
+                   row.value != "Disabled";
+        });
+        return allLines && Matches(R"(Account\d+\.(Forward|Dnd)\..*)", KeysOf(changes));
+    }
+
     const bool m_trace = qEnvironmentVariableIsSet("MONKEY_TRACE");
+    const bool m_traceScreens = qEnvironmentVariableIntValue("MONKEY_TRACE") > 1; // and the screen after each
+    QStringList m_skipped;
+    int m_keptGoing = 0;
     std::mt19937 m_random;
     QObject m_receiver;
     QString m_settingsFile;
@@ -806,8 +1574,15 @@ private:
     QPointer<CDlgBaseSubPage> m_page;
     QList<QPointer<CDlgBaseSubPage>> m_touchedPages; // the open pages that something was typed or chosen on
     bool m_touched = false;                          // whether the page in front is one of them
-    QString m_savePage;                              // the page in front when the last save was pressed
-    bool m_commandPending = false;                   // whether a command page's request may still land
+    // What the user typed or chose on each open page, by row, as the row showed it then.
+    std::vector<std::pair<QPointer<CDlgBaseSubPage>, ShownRows>> m_typed;
+    ShownRows m_lastRows; // the rows of the page in front after the last step without a box
+    Visit m_visit;
+    std::optional<Visit> m_opening; // a visit whose page waits in a box before it shows
+    std::optional<Judgement> m_judgement;
+    std::map<int, int> m_contrast; // the contrast last sent to each expansion module since the start
+    QString m_savePage;            // the page in front when the last save was pressed
+    bool m_commandPending = false; // whether a command page's request may still land
     bool m_landingAllowed = false; // whether a late answer may still land what a save or a confirm sent
     QString m_landingRefusal;      // why not
     QString m_stepPage;
@@ -841,7 +1616,12 @@ TEST_F(Monkey, RandomUseKeepsThePhonesPromises)
     const std::optional<Failure> failure =
         replay.isEmpty() ? RunRandom(seed, EnvironmentInt("MONKEY_EVENTS", DEFAULT_EVENTS), steps) : Replay(steps);
     const double seconds = static_cast<double>(clock.elapsed()) / 1000;
-    std::cout << run << ": " << (failure ? failure->step : steps.size()) << " steps in " << seconds << " s\n";
+    std::cout << run << ": " << (failure ? failure->step : steps.size()) << " steps in " << seconds << " s, "
+              << m_judged << " saves judged by the screen, " << m_unjudged << " left unjudged\n";
+    if (qEnvironmentVariableIsSet("MONKEY_PROFILE")) {
+        for (const auto& [kind, ms] : m_time)
+            std::cout << kind.toStdString() << ": " << ms << " ms\n";
+    }
     if (failure)
         Report(*failure, ShrinkTo(steps, *failure), run);
 }
