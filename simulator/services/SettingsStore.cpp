@@ -97,10 +97,8 @@ bool SettingsStore::SetAll(const Settings& values, const std::vector<std::string
             entry = next.erase(entry);
     }
 
-    const bool phoneKeys =
-        std::any_of(values.begin(), values.end(), [](const auto& entry) { return !StartsWith(entry.first, "Sim."); });
-    if (phoneKeys && ShouldFailThisWrite()) {
-        m_groupFailed = m_groupFailed || m_groupDepth > 0;
+    if (!own && ShouldFailThisWrite()) {
+        level.failed = level.failed || level.depth > 0;
         return false;
     }
     QStringList keys;
