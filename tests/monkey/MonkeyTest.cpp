@@ -1123,6 +1123,7 @@ private:
         if (now && shown) {
             m_page = shown;
             m_visit = {shown, judgement.visit.opening, m_stored, now};
+            m_visitClass = ClassOf(shown);
         }
         if (!now) {
             ++m_unjudged;
@@ -1445,7 +1446,8 @@ private:
                             .arg(ParseLangText(boxBefore->GetText()), pageClassBefore, FrontClass()));
 
         // A save that went through stores a value shown in place of another as it was shown.
-        if (save && pageBefore == m_visit.page && pageBefore != sim::TopPage() && !SaysItFailed(popup)) {
+        if (save && pageBefore == m_visit.page && pageClassBefore == m_visitClass && pageBefore != sim::TopPage() &&
+            !SaysItFailed(popup)) {
             for (const InPlace& value : IN_PLACE) {
                 if (m_visit.opening.argument == value.page && m_stored.count(value.key) &&
                     m_stored.at(value.key) == value.value)
@@ -1509,17 +1511,24 @@ private:
             m_lastRows = RowsOf(screen);
 
         // The visit: what its page showed once loaded, before anything was touched.
-        // A page that waits in a box as it opens shows once the box has closed.
+        // A page that waits in a box as it opens shows once the box has closed, in the step that closes it: a page
+        // that shows later, or after a restart or the shell's destroying, is another's.
+        const bool endsOpening = !hadBox || step.kind == Kind::KILL || step.kind == Kind::KILL_SAVING ||
+                                 step.kind == Kind::DESTROY || step.kind == Kind::HOME;
         if (step.kind == Kind::OPEN || step.kind == Kind::VISIT) {
             m_visit = {};
             m_opening.reset();
-            if (top && top != pageBefore)
+            if (top && top != pageBefore) {
                 m_visit = {top, step, before, std::nullopt};
-            else if (MsgBox_GetPopupBoxCount() > 0)
+                m_visitClass = ClassOf(top);
+            } else if (MsgBox_GetPopupBoxCount() > 0)
                 m_opening = Visit{nullptr, step, before, std::nullopt};
+        } else if (m_opening && endsOpening) {
+            m_opening.reset();
         } else if (m_opening && top && top != pageBefore) {
             m_visit = *m_opening;
             m_visit.page = top;
+            m_visitClass = ClassOf(top);
             m_opening.reset();
         } else if (m_opening && MsgBox_GetPopupBoxCount() == 0) {
             m_opening.reset();
@@ -1674,6 +1683,7 @@ private:
     ShownRows m_lastRows; // the rows of the page in front after the last step without a box
     Visit m_visit;
     std::optional<Visit> m_opening; // a visit whose page waits in a box before it shows
+    QString m_visitClass;           // the class of the visit's page as it opened
     std::optional<Judgement> m_judgement;
     std::map<int, int> m_contrast; // the contrast last sent to each expansion module since the start
     QString m_savePage;            // the page in front when the last save was pressed
