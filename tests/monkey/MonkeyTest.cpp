@@ -21,13 +21,14 @@
 // and the shell destroying the shown page, also while a box of its own is open or it waits in one. Values are stored
 // that a page must show otherwise than they are stored. Simulated time passes between the steps: the run keeps the
 // inactivity timer's deadline itself and fires it when a pause reaches it, so a minute costs nothing.
+// A held key, while no request waits for its answer, and a pause of the library pass in simulated time too.
 //
 // MONKEY_SEED and MONKEY_EVENTS choose the run. A broken promise is shrunk to a short list of steps, printed one to a
 // line; MONKEY_REPLAY=FILE runs such a list instead of a random one. MONKEY_TRACE prints each step as it starts, for a
 // run that a sanitizer ends, and MONKEY_TRACE=2 the screen after it too; MONKEY_PROFILE prints the time that each
 // kind of step took. MONKEY_SKIP leaves out the steps whose text starts with one of its comma-separated
 // prefixes, to look past a fault already found; MONKEY_KEEP_GOING=DIR does not stop at a broken promise but writes
-// the steps that led to it into DIR, for a replay, starts a fresh phone and goes on.
+// the steps that led to it into DIR, made if missing, for a replay, starts a fresh phone and goes on.
 #include "UICommon/UIKernel/LanguageHelper.h"
 #include "platform/Display.h"
 #include "platform/FileSystem.h"
@@ -37,6 +38,7 @@
 #include "settings/frame/MsgBox.h"
 #include "settings/frame/NetworkChangeObject.h"
 #include "settings/frame/ScreenLayout.h"
+#include "simulator/etl/Sleep.h"
 #include "simulator/services/Display.h"
 #include "simulator/services/Faults.h"
 #include "simulator/services/KeyGuard.h"
@@ -89,6 +91,7 @@ constexpr int SLOW_REPLY_MS = 400;
 constexpr int LOST_REPLY_MS = 100'000'000;
 constexpr int REQUEST_TIMEOUT_MS = 1500; // the services give up on a lost reply, sooner than on a phone
 constexpr int STEPS_SHOWN_ON_A_CRASH = 60;
+constexpr size_t SLOWEST_SHOWN = 20;   // of the steps, by MONKEY_PROFILE
 constexpr int CANCEL_ONE_IN = 4;       // of the steps while a box is open
 constexpr int DESTROY_BOX_ONE_IN = 40; // of the steps while a box is open over a page
 constexpr int SAVE_ONE_IN = 12;        // of the steps while a page is open
@@ -297,6 +300,25 @@ constexpr char NOTHING_LANDS_AFTER_CANCEL[] = "nothing lands after the user canc
 const std::set<QString> SAVES_ON_OK = {"CDlgHotelingLogin", "CDlgHotDeskBase", "CDlgACDUnavailableReason",
                                        "CDlgACDDispositionCode", "CDlgACDEscalateTo"};
 
+// The hosted-PBX changes that go on when their page goes: once a save or a confirm has sent one, its answer may land
+// at any later step until it has come. By the requests that carry it, and the server's records that its answer writes.
+struct SentChange
+{
+    const char* requests;
+    const char* records; // a regular expression for the record's name under the account
+};
+const SentChange SENT_CHANGES[] = {{"Xsi.RemoteOffice.Set", "RemoteOffice"},
+                                   {"Xsi.GroupNightForward.Set", "GroupNightForward"},
+                                   {"Xsi.Mobility.Set", "Mobility"},
+                                   {"Xsi.CallerId.AnonymousCall.Set", R"(CallerId\.AnonymousCall)"},
+                                   {"Xsi.CallerId.Rejection.Set", R"(CallerId\.Rejection)"},
+                                   {"Xsi.SimultaneousRing.Set", "SimultaneousRing"},
+                                   {"Xsi.Anywhere", "Anywhere"}};
+
+// The pages whose Save hands what they show to whoever opened them, and stores none of it: the screen oracle has
+// nothing to compare on them.
+const std::set<QString> HANDS_ON = {"CDlgAskPassword"};
+
 // What a step did, as far as the exceptions care.
 enum class Action {
     SAVE,           // Save, or OK where it saves, with something touched
@@ -306,6 +328,7 @@ enum class Action {
     VOLUME_KEY,     // a volume key, which sets the volume at once
     TITLE_BAR_TAP,  // a touch of the title bar, whose account menu chooses the default account at once
     SOFTKEY,        // one of the three softkeys left of Save, which may be a command of the page
+    IDLE_POUND,     // # on the idle screen, which locks the keypad when its lock is on
     OTHER,          // anything else, a late answer included
 };
 
@@ -342,6 +365,8 @@ const Exception EXCEPTIONS[] = {
      "the call centre cannot take a command back: the wait box only stops the waiting, and what lands is shown"},
     {UNCHANGED_WITHOUT_SAVE, Action::OTHER, R"(CallCenter\..*)",
      "a call centre command lands whatever another page saved or cancelled after it"},
+    {UNCHANGED_WITHOUT_SAVE, Action::IDLE_POUND, R"(KeyGuard\.Locked)",
+     "with the keypad lock on, # on the idle screen locks the keypad at once"},
 };
 
 bool Matches(const char* pattern, const QStringList& keys)
@@ -567,6 +592,13 @@ protected:
         });
         for (const QString& skipped : qEnvironmentVariable("MONKEY_SKIP").split(',', Qt::SkipEmptyParts))
             m_skipped << skipped.trimmed();
+        // A pause of the library blocks everything, so it passes in simulated time: nothing could happen meanwhile
+        // but the timers that come due, which fire a little later instead.
+        sim::SetSleepHandler([this](int ms) { m_now += ms; });
+    }
+    ~Monkey() override
+    {
+        sim::SetSleepHandler({});
     }
 
     // The random steps of the seed, each chosen with the phone as the steps before left it. With a folder to keep
@@ -575,6 +607,9 @@ protected:
     {
         m_random.seed(seed);
         const QString keepGoing = qEnvironmentVariable("MONKEY_KEEP_GOING");
+        if (!keepGoing.isEmpty()) {
+            EXPECT_TRUE(QDir().mkpath(keepGoing)) << "cannot make " << keepGoing.toStdString();
+        }
         Reset();
         size_t sinceReset = 0;
         for (int index = 0; index < count; ++index) {
@@ -583,6 +618,9 @@ protected:
             stepClock.start();
             std::optional<Failure> failure = Run(steps.back(), steps.size() - sinceReset);
             m_time[steps.back().Text().section(' ', 0, 0)] += stepClock.elapsed();
+            m_slowest.emplace(stepClock.elapsed(), steps.back().Text());
+            if (m_slowest.size() > SLOWEST_SHOWN)
+                m_slowest.erase(m_slowest.begin());
             if (failure && !keepGoing.isEmpty()) {
                 const QString file = QString("%1/seed%2-step%3.txt").arg(keepGoing).arg(seed).arg(steps.size());
                 QFile output(file);
@@ -642,7 +680,8 @@ protected:
                       << lines.join('\n').toStdString();
     }
 
-    std::map<QString, qint64> m_time; // milliseconds spent on each kind of step
+    std::map<QString, qint64> m_time;         // milliseconds spent on each kind of step
+    std::multimap<qint64, QString> m_slowest; // the slowest steps, by their milliseconds
 
     // How many saves the screen oracle judged, and how many it had to leave.
     int m_judged = 0;
@@ -838,6 +877,7 @@ private:
         m_savePage.clear();
         m_commandPending = false;
         m_landingAllowed = false;
+        m_sent.clear();
         m_deadline.reset();
         Forget();
         TakeOverTimer();
@@ -1009,12 +1049,16 @@ private:
             });
             watch();
         };
+        // The library reads no clock for a held key whose repeats are flagged, so the hold takes the run's simulated
+        // time, as a pause does. Only while a request is pending does it take real time, so that an answer that comes
+        // during the hold, and the box it may open, comes between the same events as on a phone.
+        const auto hold = [](int time) { test::Wait(sim::IsRequestPending() ? time : 0); };
         send(QEvent::KeyPress, false);
         const int interval = 1000 / std::max(QGuiApplication::styleHints()->keyboardAutoRepeatRate(), 1);
-        test::Wait(std::min(ms, AUTO_REPEAT_DELAY_MS));
+        hold(std::min(ms, AUTO_REPEAT_DELAY_MS));
         for (int held = AUTO_REPEAT_DELAY_MS; held < ms; held += interval) {
             send(QEvent::KeyPress, true);
-            test::Wait(interval);
+            hold(interval);
         }
         send(QEvent::KeyRelease, false);
         for (const auto& box : watched) {
@@ -1079,6 +1123,7 @@ private:
         if (now && shown) {
             m_page = shown;
             m_visit = {shown, judgement.visit.opening, m_stored, now};
+            m_visitClass = ClassOf(shown);
         }
         if (!now) {
             ++m_unjudged;
@@ -1196,15 +1241,16 @@ private:
                                ((step.kind == Kind::KEY || step.kind == Kind::HOLD) && words.value(0) == "F4") ||
                                (step.kind == Kind::TAP && TouchesSave(words)) ||
                                (step.kind == Kind::KEY && step.argument == "OK" && SAVES_ON_OK.count(FrontClass()));
-        const bool save = savePress && IsSave();
-        const bool untouchedSave = save && !m_touched;
+        bool save = savePress && IsSave();
+        bool untouchedSave = save && !m_touched;
         // The screen oracle judges every save of a page that the run opened itself and saw loaded. Each judgement
         // restarts the phone twice and opens the page twice, about what six steps cost; with a judged save every 75
         // steps or so that is under a tenth of the run, which buys a judged save of each visited page.
-        // The call centre's forms send a command and store nothing that they show, so they are not judged.
+        // The call centre's forms send a command and store nothing that they show, and a form that hands what it
+        // shows to whoever opened it stores nothing either, so they are not judged.
         const bool judged = (step.kind == Kind::SAVE || step.kind == Kind::FAIL_SAVE) && save && pageBefore &&
                             pageBefore == m_visit.page && m_visit.loaded && !m_judgement &&
-                            !SAVES_ON_OK.count(pageClassBefore);
+                            !SAVES_ON_OK.count(pageClassBefore) && !HANDS_ON.count(pageClassBefore);
         m_stepPage = FrontClass();
         m_writes.clear();
         if (judged)
@@ -1217,6 +1263,13 @@ private:
             m_judgement.reset();
             ++m_unjudged;
         }
+
+        // A page may save on a key of its own, such as OK: whatever asks the page base to save is a save.
+        bool savedByPage = false;
+        if (pageBefore && !save)
+            QObject::connect(
+                pageBefore, &CDlgBaseSubPage::ProcessPageAction, &m_receiver,
+                [&savedByPage](const QString& action) { savedByPage = savedByPage || action == "SaveData"; });
 
         bool input = false; // a key or touch, which restarts the inactivity timer
         bool edit = false;  // what may change what the page's rows show
@@ -1321,6 +1374,16 @@ private:
         }
         if (boxBefore)
             QObject::disconnect(boxBefore, nullptr, &m_receiver, nullptr);
+        if (pageBefore)
+            QObject::disconnect(pageBefore, &CDlgBaseSubPage::ProcessPageAction, &m_receiver, nullptr);
+        if (savedByPage && (step.kind == Kind::KEY || step.kind == Kind::HOLD || step.kind == Kind::TAP)) {
+            save = true;
+            untouchedSave = !m_touched;
+            if (m_judgement && !judged) {
+                m_judgement.reset();
+                ++m_unjudged;
+            }
+        }
         if (input)
             m_lastInput = m_now;
         TakeOverTimer();
@@ -1338,6 +1401,11 @@ private:
         const QStringList changes = Differences(m_defaults, before, m_stored);
         const bool cancelledBox = step.kind == Kind::KEY && step.argument == "Cancel" && requestBefore &&
                                   !popupBefore.isEmpty() && popup != popupBefore;
+        // What changes sent earlier may land now: not those of the page whose box the user cancelled.
+        std::map<const SentChange*, QString> sent = m_sent;
+        for (auto entry = sent.begin(); entry != sent.end();)
+            entry = cancelledBox && entry->second == m_stepPage ? sent.erase(entry) : std::next(entry);
+        const QStringList judgedChanges = WithoutLanded(changes, sent);
         const Action action =
             step.kind == Kind::POST                                                           ? Action::MESSAGE
             : untouchedSave                                                                   ? Action::UNTOUCHED_SAVE
@@ -1346,8 +1414,9 @@ private:
             : step.kind == Kind::KEY && step.argument.startsWith("Volume")                    ? Action::VOLUME_KEY
             : step.kind == Kind::TAP && words.value(1).toInt() < RECT_DSSKEY.top()            ? Action::TITLE_BAR_TAP
             : step.kind == Kind::KEY && QStringList{"F1", "F2", "F3"}.contains(step.argument) ? Action::SOFTKEY
+            : step.kind == Kind::KEY && step.argument == "#" && idleBefore                    ? Action::IDLE_POUND
                                                                                               : Action::OTHER;
-        if (std::optional<Failure> failure = Judge(step, number, before, changes, action,
+        if (std::optional<Failure> failure = Judge(step, number, before, judgedChanges, action,
                                                    pendingBefore && !cancelledBox, popupBefore, popup, screenBefore))
             return failure;
 
@@ -1377,7 +1446,8 @@ private:
                             .arg(ParseLangText(boxBefore->GetText()), pageClassBefore, FrontClass()));
 
         // A save that went through stores a value shown in place of another as it was shown.
-        if (save && pageBefore == m_visit.page && pageBefore != sim::TopPage() && !SaysItFailed(popup)) {
+        if (save && pageBefore == m_visit.page && pageClassBefore == m_visitClass && pageBefore != sim::TopPage() &&
+            !SaysItFailed(popup)) {
             for (const InPlace& value : IN_PLACE) {
                 if (m_visit.opening.argument == value.page && m_stored.count(value.key) &&
                     m_stored.at(value.key) == value.value)
@@ -1441,17 +1511,24 @@ private:
             m_lastRows = RowsOf(screen);
 
         // The visit: what its page showed once loaded, before anything was touched.
-        // A page that waits in a box as it opens shows once the box has closed.
+        // A page that waits in a box as it opens shows once the box has closed, in the step that closes it: a page
+        // that shows later, or after a restart or the shell's destroying, is another's.
+        const bool endsOpening = !hadBox || step.kind == Kind::KILL || step.kind == Kind::KILL_SAVING ||
+                                 step.kind == Kind::DESTROY || step.kind == Kind::HOME;
         if (step.kind == Kind::OPEN || step.kind == Kind::VISIT) {
             m_visit = {};
             m_opening.reset();
-            if (top && top != pageBefore)
+            if (top && top != pageBefore) {
                 m_visit = {top, step, before, std::nullopt};
-            else if (MsgBox_GetPopupBoxCount() > 0)
+                m_visitClass = ClassOf(top);
+            } else if (MsgBox_GetPopupBoxCount() > 0)
                 m_opening = Visit{nullptr, step, before, std::nullopt};
+        } else if (m_opening && endsOpening) {
+            m_opening.reset();
         } else if (m_opening && top && top != pageBefore) {
             m_visit = *m_opening;
             m_visit.page = top;
+            m_visitClass = ClassOf(top);
             m_opening.reset();
         } else if (m_opening && MsgBox_GetPopupBoxCount() == 0) {
             m_opening.reset();
@@ -1481,6 +1558,17 @@ private:
 
         // What a late answer may still store: nothing after an untouched save, nor after the user cancelled the box
         // that waited for it.
+        for (auto entry = m_sent.begin(); entry != m_sent.end();) {
+            const bool gone =
+                !sim::IsRequestPending(entry->first->requests) || (cancelledBox && entry->second == m_stepPage);
+            entry = gone ? m_sent.erase(entry) : std::next(entry);
+        }
+        if (action == Action::SAVE || action == Action::CONFIRM) {
+            for (const SentChange& change : SENT_CHANGES) {
+                if (sim::IsRequestPending(change.requests))
+                    m_sent.emplace(&change, m_stepPage);
+            }
+        }
         if (!sim::IsRequestPending())
             m_commandPending = false;
         if (save) {
@@ -1545,6 +1633,22 @@ private:
         return std::nullopt;
     }
 
+    // The changes but those that a hosted-PBX change sent earlier may have landed.
+    static QStringList WithoutLanded(const QStringList& changes, const std::map<const SentChange*, QString>& sent)
+    {
+        QStringList left;
+        for (const QString& change : changes) {
+            const QString key = change.section(':', 0, 0);
+            if (std::none_of(sent.begin(), sent.end(), [&](const auto& entry) {
+                    return Matches(
+                        QString(R"(Sim\.Xsi\.Account\d+\.(%1)(\..*)?)").arg(entry.first->records).toUtf8().constData(),
+                        {key});
+                }))
+                left << change;
+        }
+        return left;
+    }
+
     // A save of a forwarding or do-not-disturb page with its switch for all lines on writes line after line, and
     // keeps the lines already written when a later one fails.
     static bool CopiedToAllLines(const sim::Screen& screen, const QStringList& changes)
@@ -1579,12 +1683,15 @@ private:
     ShownRows m_lastRows; // the rows of the page in front after the last step without a box
     Visit m_visit;
     std::optional<Visit> m_opening; // a visit whose page waits in a box before it shows
+    QString m_visitClass;           // the class of the visit's page as it opened
     std::optional<Judgement> m_judgement;
     std::map<int, int> m_contrast; // the contrast last sent to each expansion module since the start
     QString m_savePage;            // the page in front when the last save was pressed
     bool m_commandPending = false; // whether a command page's request may still land
     bool m_landingAllowed = false; // whether a late answer may still land what a save or a confirm sent
     QString m_landingRefusal;      // why not
+    // The hosted-PBX changes that a save or a confirm sent, whose answer has not come, with the page that sent them.
+    std::map<const SentChange*, QString> m_sent;
     QString m_stepPage;
 };
 
@@ -1621,6 +1728,9 @@ TEST_F(Monkey, RandomUseKeepsThePhonesPromises)
     if (qEnvironmentVariableIsSet("MONKEY_PROFILE")) {
         for (const auto& [kind, ms] : m_time)
             std::cout << kind.toStdString() << ": " << ms << " ms\n";
+        std::cout << "the slowest steps:\n";
+        for (auto step = m_slowest.rbegin(); step != m_slowest.rend(); ++step)
+            std::cout << step->first << " ms: " << step->second.toStdString() << '\n';
     }
     if (failure)
         Report(*failure, ShrinkTo(steps, *failure), run);
