@@ -9,7 +9,9 @@ set(CMAKE_AUTOMOC ON)
 set(CMAKE_AUTOMOC_PATH_PREFIX OFF)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
-add_compile_options(-Wall -Wextra -fPIC)
+# Inline member functions are not exported: each binary has its own copy anyway, and the loader would read their
+# names at start.
+add_compile_options(-Wall -Wextra -fPIC -fvisibility-inlines-hidden)
 add_compile_definitions(QT_DISABLE_DEPRECATED_BEFORE=0x050F00)
 if(SETTINGUI_WERROR)
     add_compile_options(-Werror)

@@ -1,6 +1,7 @@
 #include "platform/EtlFile.h"
 
 #include "platform/FileSystem.h"
+#include "simulator/services/PhoneRoot.h"
 
 #include <QDirIterator>
 #include <QTextCodec>
@@ -43,11 +44,15 @@ int ETL_SubClass::etlFindFile(const char* lpszFolder, const char* lpszPatterns, 
     if (!prefix.endsWith('/'))
         prefix += '/';
     const QDir folder(hostFolder.filePath());
-    QDirIterator files(folder.path(), QString::fromUtf8(lpszPatterns).split(';'), QDir::Files,
+    const QStringList patterns = QString::fromUtf8(lpszPatterns).split(';');
+    QDirIterator files(folder.path(), QDir::Files,
                        bSubFolders ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
     QByteArrayList paths;
-    while (files.hasNext())
-        paths += prefix + folder.relativeFilePath(files.next()).toUtf8();
+    while (files.hasNext()) {
+        const QString path = files.next();
+        if (sim::MatchesWildcards(files.fileName(), patterns))
+            paths += prefix + folder.relativeFilePath(path).toUtf8();
+    }
 
     std::sort(paths.begin(), paths.end());
     for (const QByteArray& path : qAsConst(paths))

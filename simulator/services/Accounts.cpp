@@ -2,9 +2,8 @@
 
 #include "platform/CallFeatures.h"
 #include "platform/Config.h"
+#include "simulator/services/SettingsFormat.h"
 #include "simulator/services/SettingsStore.h"
-
-#include <QRegularExpression>
 
 using sim::Store;
 
@@ -53,8 +52,15 @@ std::string sim::AccountGroup(int accountId)
 
 int sim::AccountIdOfAction(const std::string& action)
 {
-    const QRegularExpression pattern(R"(account_(\d+)\)?$)");
-    return IdOfAccountNumber(pattern.match(QString::fromStdString(action)).captured(1).toInt());
+    // The number that ends the action after "account_", before a closing bracket if there is one.
+    std::string_view rest = action;
+    if (!rest.empty() && rest.back() == ')')
+        rest.remove_suffix(1);
+    const size_t digits = rest.find_last_not_of("0123456789") + 1;
+    constexpr std::string_view PREFIX = "account_";
+    if (digits == rest.size() || digits < PREFIX.size() || rest.substr(digits - PREFIX.size(), PREFIX.size()) != PREFIX)
+        return -1;
+    return IdOfAccountNumber(ParseInt(rest.substr(digits)).value_or(0));
 }
 
 sim::Record<AccountDetailData> sim::AccountRecord(int accountId)

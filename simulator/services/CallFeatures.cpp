@@ -2,8 +2,7 @@
 
 #include "simulator/services/Accounts.h"
 #include "simulator/services/Record.h"
-
-#include <QRegularExpression>
+#include "simulator/services/SettingsFormat.h"
 
 namespace {
 
@@ -57,10 +56,22 @@ const sim::Record<IntercomData> INTERCOM("Intercom", {{"Allow", &IntercomData::a
 // Line n is the line of account id n - 1, and keeps its flag beside that account's settings.
 std::optional<int> LineOfClickAction(const std::string& clickAction)
 {
-    static const QRegularExpression pattern(R"(^(?:OpenSubPage\()?auto_answer_line_([1-9]\d?)\)?$)");
-    const QRegularExpressionMatch match = pattern.match(QString::fromStdString(clickAction));
-    const int line = match.captured(1).toInt() - 1;
-    if (!match.hasMatch() || !sim::IsAccountId(line))
+    // auto_answer_line_N with N from 1 to 99, with or without OpenSubPage( and its closing bracket.
+    std::string_view rest = clickAction;
+    constexpr std::string_view OPENING = "OpenSubPage(";
+    constexpr std::string_view PREFIX = "auto_answer_line_";
+    if (sim::StartsWith(rest, OPENING))
+        rest.remove_prefix(OPENING.size());
+    if (!rest.empty() && rest.back() == ')')
+        rest.remove_suffix(1);
+    if (!sim::StartsWith(rest, PREFIX))
+        return std::nullopt;
+    rest.remove_prefix(PREFIX.size());
+    const bool digits = rest.find_first_not_of("0123456789") == std::string_view::npos;
+    if (rest.empty() || rest.size() > 2 || rest.front() == '0' || !digits)
+        return std::nullopt;
+    const int line = *sim::ParseInt(rest) - 1;
+    if (!sim::IsAccountId(line))
         return std::nullopt;
     return line;
 }

@@ -4,6 +4,7 @@
 #include "platform/Log.h"
 #include "simulator/services/Dsskey.h"
 #include "simulator/services/Faults.h"
+#include "simulator/services/PhoneRoot.h"
 #include "simulator/services/Record.h"
 #include "simulator/services/Reset.h"
 #include "simulator/services/SettingsStore.h"
@@ -42,8 +43,8 @@ std::list<std::string> Wallpapers()
     std::list<std::string> paths;
     for (const char* folder : WALLPAPER_FOLDERS) {
         const QDir files(MapPhonePath(folder));
-        for (const QString& name : files.entryList(PICTURE_FILES, QDir::Files, QDir::Name))
-            paths.push_back(folder + name.toStdString());
+        for (const QFileInfo& file : sim::FilesMatching(files, PICTURE_FILES, QDir::Name))
+            paths.push_back(folder + file.fileName().toStdString());
     }
     return paths;
 }

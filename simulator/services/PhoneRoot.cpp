@@ -8,9 +8,37 @@
 #include <QDirIterator>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace {
 
 QString g_root;
+
+bool MatchesWildcard(QStringView name, QStringView pattern)
+{
+    // The last * met and where in the name it was tried: a mismatch after it lets that * take one character more.
+    qsizetype star = -1;
+    qsizetype starName = 0;
+    qsizetype at = 0;
+    for (qsizetype position = 0; position < name.size();) {
+        if (at < pattern.size() && pattern[at] == '*') {
+            star = at++;
+            starName = position;
+        } else if (at < pattern.size() &&
+                   (pattern[at] == '?' || pattern[at].toCaseFolded() == name[position].toCaseFolded())) {
+            ++at;
+            ++position;
+        } else if (star >= 0) {
+            at = star + 1;
+            position = ++starName;
+        } else {
+            return false;
+        }
+    }
+    while (at < pattern.size() && pattern[at] == '*')
+        ++at;
+    return at == pattern.size();
+}
 
 bool CopyFile(const QString& source, const QString& target)
 {
@@ -67,4 +95,19 @@ QString MapPhonePath(const QString& phonePath)
     while (path == parent || path.startsWith(parent + '/')) // As on the phone, the root is its own parent.
         path.remove(0, parent.size());
     return g_root + path;
+}
+
+bool sim::MatchesWildcards(const QString& name, const QStringList& patterns)
+{
+    return std::any_of(patterns.begin(), patterns.end(),
+                       [&](const QString& pattern) { return MatchesWildcard(name, pattern); });
+}
+
+QFileInfoList sim::FilesMatching(const QDir& folder, const QStringList& patterns, QDir::SortFlags sort)
+{
+    QFileInfoList files = folder.entryInfoList(QDir::Files, sort);
+    files.erase(std::remove_if(files.begin(), files.end(),
+                               [&](const QFileInfo& file) { return !MatchesWildcards(file.fileName(), patterns); }),
+                files.end());
+    return files;
 }

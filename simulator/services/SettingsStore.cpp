@@ -4,6 +4,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "simulator/services/Faults.h"
+#include "simulator/services/PhoneRoot.h"
 #include "simulator/services/Secrets.h"
 
 #include <QDir>
@@ -26,7 +27,7 @@ std::optional<Settings> ReadFile(const QString& name)
 Settings ReadDefaults()
 {
     Settings defaults;
-    for (const QFileInfo& file : QDir(MapPhonePath(DEFAULTS_FOLDER)).entryInfoList({"*.ini"}, QDir::Files)) {
+    for (const QFileInfo& file : FilesMatching(QDir(MapPhonePath(DEFAULTS_FOLDER)), {"*.ini"})) {
         if (std::optional<Settings> settings = ReadFile(file.filePath()))
             defaults.merge(*settings);
         else

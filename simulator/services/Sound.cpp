@@ -3,6 +3,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "simulator/services/Faults.h"
+#include "simulator/services/PhoneRoot.h"
 #include "simulator/services/Record.h"
 #include "simulator/services/Reset.h"
 #include "simulator/services/SettingsStore.h"
@@ -31,8 +32,8 @@ bool NS_SETTING::CSoundController::GetRingFileList(RingFileListData* out) const
     if (!out || sim::ShouldFail(sim::FAIL_READS, RING_LIST_NAME))
         return false;
     for (const char* folder : {sim::FACTORY_RING_FOLDER, sim::USER_RING_FOLDER}) {
-        for (const QString& name : QDir(MapPhonePath(folder)).entryList(RING_FILES, QDir::Files, QDir::Name))
-            out->paths.push_back(folder + name.toStdString());
+        for (const QFileInfo& file : sim::FilesMatching(QDir(MapPhonePath(folder)), RING_FILES, QDir::Name))
+            out->paths.push_back(folder + file.fileName().toStdString());
     }
     return true;
 }

@@ -5,6 +5,7 @@
 #include "platform/Forwarding.h"
 #include "platform/Log.h"
 #include "platform/Users.h"
+#include "simulator/services/PhoneRoot.h"
 #include "simulator/services/SettingsFormat.h"
 
 #include <QDir>
@@ -84,7 +85,7 @@ const MenuCatalog& MenuCatalog::Instance()
 
 MenuCatalog::MenuCatalog()
 {
-    for (const QFileInfo& info : QDir(MapPhonePath(MENU_FOLDER)).entryInfoList({"*.xml"}, QDir::Files, QDir::Name)) {
+    for (const QFileInfo& info : FilesMatching(QDir(MapPhonePath(MENU_FOLDER)), {"*.xml"}, QDir::Name)) {
         QFile file(info.filePath());
         file.open(QIODevice::ReadOnly);
         QXmlStreamReader xml(file.readAll());

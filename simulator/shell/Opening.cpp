@@ -12,8 +12,6 @@
 #include "simulator/shell/SubMenu.h"
 #include "simulator/shell/WindowStack.h"
 
-#include <QRegularExpression>
-
 namespace sim {
 namespace {
 
@@ -164,20 +162,38 @@ struct NumberedPage
     };
 
     std::string_view name;
-    const char* form;    // what follows the name's fixed part, for the message
-    const char* pattern; // the same, with a group for each number
+    const char* form; // what follows the name's fixed part, each capital standing for a number
     std::vector<Number> numbers;
 };
 
 const NumberedPage NUMBERED_PAGES[] = {
-    {"account_*", "N", R"((\d+))", {{"accounts", 1, MAX_ACCOUNT_NUM}}},
-    {"anonymous_call_account_*", "N", R"((\d+))", {{"accounts", 1, MAX_ACCOUNT_NUM}}},
-    {"line_key_item_*", "N", R"((\d+))", {{"line keys", 0, LINE_KEY_COUNT - 1}}},
+    {"account_*", "N", {{"accounts", 1, MAX_ACCOUNT_NUM}}},
+    {"anonymous_call_account_*", "N", {{"accounts", 1, MAX_ACCOUNT_NUM}}},
+    {"line_key_item_*", "N", {{"line keys", 0, LINE_KEY_COUNT - 1}}},
     {"expand_key_item*",
      "_M;K",
-     R"(_(\d+);(\d+))",
      {{"expansion modules", 1, MODULE_COUNT}, {"keys of a module", 0, MODULE_KEY_COUNT - 1}}},
 };
+
+// The digits that stand for each number of the form in the text; nothing when the text is not of the form.
+std::optional<std::vector<std::string_view>> NumbersOfForm(std::string_view text, std::string_view form)
+{
+    std::vector<std::string_view> numbers;
+    for (const char mark : form) {
+        if (mark >= 'A' && mark <= 'Z') {
+            const size_t digits = std::min(text.find_first_not_of("0123456789"), text.size());
+            if (digits == 0)
+                return std::nullopt;
+            numbers.push_back(text.substr(0, digits));
+            text.remove_prefix(digits);
+        } else if (text.empty() || text.front() != mark) {
+            return std::nullopt;
+        } else {
+            text.remove_prefix(1);
+        }
+    }
+    return text.empty() ? std::optional(numbers) : std::nullopt;
+}
 
 // What is wrong with the numbers in the name of a page that the files name with a *.
 std::string NumbersProblem(const PageInfo& info, const std::string& name)
@@ -186,13 +202,13 @@ std::string NumbersProblem(const PageInfo& info, const std::string& name)
     for (const NumberedPage& page : NUMBERED_PAGES) {
         if (page.name != info.name)
             continue;
-        const QRegularExpression pattern(QRegularExpression::anchoredPattern(page.pattern));
-        const QRegularExpressionMatch match = pattern.match(QString::fromStdString(name.substr(fixed.size())));
-        if (!match.hasMatch())
+        const std::optional<std::vector<std::string_view>> digits =
+            NumbersOfForm(std::string_view(name).substr(fixed.size()), page.form);
+        if (!digits)
             return "expected " + std::string(fixed) + page.form + ", not " + name;
         for (size_t index = 0; index < page.numbers.size(); ++index) {
             const NumberedPage::Number& number = page.numbers[index];
-            const std::optional<int> value = ParseInt(match.captured(static_cast<int>(index) + 1).toStdString());
+            const std::optional<int> value = ParseInt(digits->at(index));
             if (!value || *value < number.first || *value > number.last) {
                 return name + " is out of range: the " + number.many + " are " + std::to_string(number.first) + " to " +
                        std::to_string(number.last);

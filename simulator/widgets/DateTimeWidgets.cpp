@@ -7,13 +7,26 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
+#include <QValidator>
 
 namespace {
 
 constexpr int DIGIT_WIDTH = 16;
 constexpr int FIELD_PADDING = 18;
 constexpr int SEPARATOR_WIDTH = 14;
+
+// Takes digits and nothing else.
+class DigitsValidator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& /*position*/) const override
+    {
+        const bool digits = std::all_of(input.begin(), input.end(), [](QChar c) { return c >= '0' && c <= '9'; });
+        return digits ? Acceptable : Invalid;
+    }
+};
 
 } // namespace
 
@@ -34,7 +47,7 @@ CNumberFieldsFrame::CNumberFieldsFrame(QWidget* parent, Qt::WindowFlags flags, c
         auto* field = new QLineEdit(this);
         field->setMaxLength(digits);
         field->setAlignment(Qt::AlignCenter);
-        field->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), field));
+        field->setValidator(new DigitsValidator(field));
         field->setGeometry(x, 0, digits * DIGIT_WIDTH + FIELD_PADDING, sim::EDITOR_SIZE.height());
         field->installEventFilter(this);
         connect(field, &QLineEdit::textEdited, this, [this, field](const QString& text) {

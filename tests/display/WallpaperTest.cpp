@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
 
 namespace {
 
@@ -186,4 +188,25 @@ TEST_F(Wallpaper, TheFullScreenPreviewOutlivesItsPage)
     preview.Preview();
     QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
     EXPECT_TRUE(preview.eventFilter(&preview, &up));
+}
+
+// A preview is a screen-sized picture scaled down: the page's copy of it must not stay in memory once the page is
+// gone, while the picture itself stays in the image cache for the idle screen.
+TEST_F(Wallpaper, TheScaledPreviewGoesWithItsPage)
+{
+    Open("CDlgDisplayWallpaper");
+    Keys("Left");
+    const QPointer<CDlgDisplayWallpaper> page = ThePage();
+    const QList<QLabel*> labels = page->findChildren<QLabel*>();
+    const auto preview =
+        std::find_if(labels.begin(), labels.end(), [](const QLabel* label) { return label->hasScaledContents(); });
+    ASSERT_NE(preview, labels.end());
+    const QPixmap shown = (*preview)->pixmap(Qt::ReturnByValue);
+    ASSERT_FALSE(shown.isNull());
+    ASSERT_EQ(shown.size(), (*preview)->contentsRect().size());
+
+    Keys("Cancel");
+    test::Wait();
+    ASSERT_TRUE(page.isNull());
+    EXPECT_TRUE(shown.isDetached());
 }

@@ -65,19 +65,26 @@ qUIPushButton* CreateArrow(QWidget* page, const ArrowPictures& pictures, QPoint 
     return arrow;
 }
 
-// The picture scaled to a size as a label that scales its contents does it, at each opening of the page; scaling a
-// picture of the screen's size is slow, and the same one is previewed again and again.
-QPixmap ScaledAsLabel(const QPixmap& picture, const QSize& size)
+// Which picture a label shows scaled, so that showing it again, as the combo box's signals do while the list is
+// filled, scales nothing.
+constexpr char SCALED_FROM[] = "scaledFrom";
+
+// The picture scaled into a label as a label that scales its contents does it. The scaled copy is the label's alone
+// and goes with it, so that no copy of a screen-sized picture stays in memory once its page has gone; the picture
+// itself stays in the image cache.
+void SetScaledPicture(QLabel* label, const QPixmap& picture)
 {
-    static qint64 scaledPicture = 0;
-    static QPixmap scaled;
-    if (picture.isNull() || picture.size() == size)
-        return picture;
-    if (scaledPicture != picture.cacheKey() || scaled.size() != size) {
-        scaled = QPixmap::fromImage(picture.toImage().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        scaledPicture = picture.cacheKey();
+    const QSize size = label->contentsRect().size();
+    if (picture.isNull() || picture.size() == size) {
+        label->setPixmap(picture);
+        label->setProperty(SCALED_FROM, QVariant());
+        return;
     }
-    return scaled;
+    if (label->pixmap(Qt::ReturnByValue).size() == size && label->property(SCALED_FROM) == QVariant(picture.cacheKey()))
+        return;
+    label->setPixmap(
+        QPixmap::fromImage(picture.toImage().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    label->setProperty(SCALED_FROM, picture.cacheKey());
 }
 
 } // namespace
@@ -86,7 +93,10 @@ void ShowPicture(QLabel* label, const std::string& path, const char* where, int 
 {
     const IMAGE_TYPE type = CommonUnits_GetImageType(path);
     const QPixmap& picture = GetImageManager()->GetImage(path.c_str());
-    label->setPixmap(label->hasScaledContents() ? ScaledAsLabel(picture, label->contentsRect().size()) : picture);
+    if (label->hasScaledContents())
+        SetScaledPicture(label, picture);
+    else
+        label->setPixmap(picture);
     if (type != IMAGE_TYPE_PNG && type != IMAGE_TYPE_JPEG && type != IMAGE_TYPE_BMP)
         ETL_TraceHelper::etlWarningMessage(0, where, line, "CDlgDisplayWallpaper Preview ImagePathType error");
 }
