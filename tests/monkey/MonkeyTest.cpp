@@ -226,7 +226,18 @@ const char* const FAILURE_NOTES[] = {"Save Config Failed, Please Retry!",
                                      "Hotline delay is invalid!",
                                      "Gateway is invalid!",
                                      "Forward to is invalid!",
-                                     "XSI is empty"};
+                                     "XSI is empty",
+                                     "Off code can't be empty!",
+                                     "Call off code can't be empty!",
+                                     "Call on code is invalid!",
+                                     "Call off code is invalid!",
+                                     "Reject off code can't be empty!",
+                                     "Display name is invalid!",
+                                     "BridgeID is invalid!",
+                                     "Common is invalid!",
+                                     "Please input a nonempty name",
+                                     "Number exists",
+                                     "Number already exists!"};
 // Of those, the ones that only a save shows: another page that opens meanwhile may show the others.
 const char* const SAVE_FAILURE_NOTES[] = {"Save Config Failed, Please Retry!", "Save Failed!", "Set failed!",
                                           "Set failly!"};
@@ -315,9 +326,10 @@ const SentChange SENT_CHANGES[] = {{"Xsi.RemoteOffice.Set", "RemoteOffice"},
                                    {"Xsi.SimultaneousRing.Set", "SimultaneousRing"},
                                    {"Xsi.Anywhere", "Anywhere"}};
 
-// The pages whose Save hands what they show to whoever opened them, and stores none of it: the screen oracle has
-// nothing to compare on them.
-const std::set<QString> HANDS_ON = {"CDlgAskPassword"};
+// The pages whose Save hands what they show on and that open blank again whatever is stored: the password prompt
+// gives it to whoever opened it, the new Anywhere location adds it to the list as an entry of its own. The screen
+// oracle has nothing to compare on them.
+const std::set<QString> HANDS_ON = {"CDlgAskPassword", "CDlgAnyWhereLocationNew"};
 
 // What a step did, as far as the exceptions care.
 enum class Action {
