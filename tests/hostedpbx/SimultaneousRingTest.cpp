@@ -209,6 +209,43 @@ TEST_F(SimultaneousRing, SwitchingOnWithoutNumbersAsksForOne)
     EXPECT_FALSE(Screen().softkeys.contains("Delete All"));
 }
 
+// The status that the user switched and has not saved stays when the list comes back from the editor: left at once,
+// after its number was added, and when the editor's answer reaches the list after the editor has gone. The next Save
+// sends it.
+TEST_F(SimultaneousRing, TheSwitchedStatusOutlivesAVisitToTheEditor)
+{
+    Open(NUMBERS);
+    Keys("Right");
+    ASSERT_EQ(Rows().value(0), "1.Status=On");
+    Keys("F1");
+    ASSERT_EQ(Page(), EDITOR_PAGE);
+    Keys("Cancel");
+    EXPECT_EQ(Page(), NUMBERS_PAGE);
+    EXPECT_EQ(Rows().value(0), "1.Status=On");
+
+    Keys("F1");
+    Type("5553333");
+    Keys("F4");
+    EXPECT_EQ(Page(), NUMBERS_PAGE);
+    EXPECT_EQ(Rows(), QStringList({"1.Status=On", "5551234=", "5557788=", "5553333="}));
+    EXPECT_EQ(Stored(0, "Active"), "0");
+
+    HoldAnswers();
+    Keys("F1");
+    Type("5554444");
+    Keys("F4");
+    test::Wait(2100);
+    ASSERT_EQ(Page(), NUMBERS_PAGE);
+    Answer();
+    EXPECT_EQ(Rows().value(0), "1.Status=On");
+    EXPECT_EQ(Rows().value(4), "5554444=");
+
+    Press("Save");
+    Answer();
+    EXPECT_EQ(Stored(0, "Active"), "1");
+    EXPECT_EQ(Stored(0, "Numbers.Count"), "4");
+}
+
 TEST_F(SimultaneousRing, ACancelledDeletionChangesNothing)
 {
     Open(NUMBERS);

@@ -56,7 +56,10 @@ void CDlgSimultaneousRingNumbers::GetSimultaneousRingNumbers()
     PageRows rows(this);
     rows.Add("Status", m_pCheckStatus);
     SRP_GetSimultaneousRingInfo(m_stRecord, m_iAccountId);
-    ShowRecord(m_stRecord);
+    if (std::exchange(m_bSent, false))
+        ShowRecord(m_stRecord);
+    else
+        ShowRecordKeepingChanges(m_stRecord);
     for (const SSimRingLocation& location : m_stRecord.vecLocations) {
         QWidgetPair& row = rows.AddLink(QString::fromStdString(location.strNumber), nullptr, "optionEdit");
         row.rightAligned = false;
@@ -179,6 +182,7 @@ bool CDlgSimultaneousRingNumbers::SavePageData()
     m_ePending = PENDING_SAVE;
     GetPageData(&m_stRecord);
     m_bSaving = true;
+    m_bSent = true;
     SRP_SetSimultaneousRing(m_stRecord, m_iAccountId);
     m_savingNote.Show(TranslateText("Saving. Please wait..."), POPUPBOX_NOTE, NOTE_MS);
     if (std::exchange(m_bSaving, false))
@@ -248,6 +252,7 @@ void CDlgSimultaneousRingNumbers::OnDeleteAll()
     if (!Confirm("Delete all numbers"))
         return;
     m_ePending = PENDING_DELETE_ALL;
+    m_bSent = true;
     SRP_SetSimultaneousRing(SSimultaneousRing{}, m_iAccountId);
     const POPUPBOX_RESULT result = m_box.Wait("Deleting. Please wait...");
     if (result == POPUPBOX_CANCEL)
