@@ -237,7 +237,18 @@ const char* const FAILURE_NOTES[] = {"Save Config Failed, Please Retry!",
                                      "Common is invalid!",
                                      "Please input a nonempty name",
                                      "Number exists",
-                                     "Number already exists!"};
+                                     "Number already exists!",
+                                     "Please upload VPN config file firstly!",
+                                     "VLAN unsupported in PPPoE!",
+                                     "VID number should be 1-4094!",
+                                     "Priority should be 0-7!",
+                                     "Hotline delay should be 0-10!",
+                                     "PINs don't match!",
+                                     "UserID Can't be Empty!",
+                                     "Need a Number",
+                                     "Account Not Usable!",
+                                     "AutoBLFList is on, manually configing is forbiden!",
+                                     "AutoFavorite is on, manually configing is forbiden!"};
 // Of those, the ones that only a save shows: another page that opens meanwhile may show the others.
 const char* const SAVE_FAILURE_NOTES[] = {"Save Config Failed, Please Retry!", "Save Failed!", "Set failed!",
                                           "Set failly!"};
@@ -1233,6 +1244,7 @@ private:
         const QString popupBefore = screenBefore.popup.value_or(QString());
         const bool idleBefore = InIdle(screenBefore);
         const bool flagBefore = GetNetworkChangeObjectInstance()->GetNetworkChangeFlag();
+        const int rebootsBefore = sim::RebootCount();
         const QPointer<CDlgBaseSubPage> pageBefore = sim::TopPage();
         const bool pageWasShown = pageBefore;
         const QString pageClassBefore = ClassOf(pageBefore);
@@ -1447,6 +1459,10 @@ private:
                 return Fail(number, NO_IDLE_WHILE_IN_USE, "the phone went back to idle while it waited");
         }
 
+        // A restart starts the expansion modules afresh, as stored, and drops what was on its way to them, such as a
+        // page's undoing of its preview as the restart closed it.
+        if (sim::RebootCount() != rebootsBefore || step.kind == Kind::KILL || step.kind == Kind::KILL_SAVING)
+            m_contrast.clear();
         if (std::optional<Failure> failure = CheckTemporaryStates(number))
             return failure;
 
