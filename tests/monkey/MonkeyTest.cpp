@@ -1139,7 +1139,8 @@ private:
             const bool changed = !judgement.saidFailed && atSave != judgement.atSave.end() &&
                                  (atLoad == loaded.end() || atLoad->second != atSave->second);
             if (changed) {
-                if (shownAfter != atSave->second)
+                // Many fields store their text without surrounding blanks, and show it so once read again.
+                if (shownAfter != atSave->second && shownAfter != atSave->second.trimmed())
                     wrong << QString("%1 shows \"%2\", though the user saved \"%3\"")
                                  .arg(label, shownAfter, atSave->second);
             } else if (const auto old = before->find(label); old != before->end() && old->second != shownAfter) {
@@ -1227,6 +1228,8 @@ private:
         const QPointer<CDlgBasePopupBox> boxBefore = MsgBox_GetTopPopupBox();
         const bool hadBox = boxBefore;
         const POPUPBOX_TYPE boxTypeBefore = boxBefore ? boxBefore->GetType() : POPUPBOX_NOTE;
+        // A list box is a choice, though it answers with OK and Cancel as a question does.
+        const bool choiceBox = qobject_cast<CDlgListPopBox*>(boxBefore.data());
         bool confirmed = false;
         if (boxBefore && boxTypeBefore != POPUPBOX_NOTE && boxTypeBefore != POPUPBOX_WAIT)
             QObject::connect(
@@ -1471,9 +1474,10 @@ private:
         // What the user typed or chose stays on the page unless a note says otherwise. Input that reaches the page,
         // or a box that offers choices, is the user's; what a note, a wait box, the answer of a server or time does
         // to the rows is the page's.
-        const bool userEdit = edit && !save &&
-                              (!hadBox || (boxTypeBefore != POPUPBOX_NOTE && boxTypeBefore != POPUPBOX_WAIT &&
-                                           boxTypeBefore != POPUPBOX_CONFIRM));
+        const bool userEdit =
+            edit && !save &&
+            (!hadBox || choiceBox ||
+             (boxTypeBefore != POPUPBOX_NOTE && boxTypeBefore != POPUPBOX_WAIT && boxTypeBefore != POPUPBOX_CONFIRM));
         const bool noted = !popup.isEmpty() && popup != popupBefore;
         m_typed.erase(std::remove_if(m_typed.begin(), m_typed.end(), [](const auto& entry) { return !entry.first; }),
                       m_typed.end());
