@@ -305,15 +305,18 @@ const std::set<QString> SAVES_ON_OK = {"CDlgHotelingLogin", "CDlgHotDeskBase", "
 struct SentChange
 {
     const char* requests;
-    const char* records; // a regular expression for the record's name under the account
+    const char* keys; // a regular expression for the settings that its answer writes
 };
-const SentChange SENT_CHANGES[] = {{"Xsi.RemoteOffice.Set", "RemoteOffice"},
-                                   {"Xsi.GroupNightForward.Set", "GroupNightForward"},
-                                   {"Xsi.Mobility.Set", "Mobility"},
-                                   {"Xsi.CallerId.AnonymousCall.Set", R"(CallerId\.AnonymousCall)"},
-                                   {"Xsi.CallerId.Rejection.Set", R"(CallerId\.Rejection)"},
-                                   {"Xsi.SimultaneousRing.Set", "SimultaneousRing"},
-                                   {"Xsi.Anywhere", "Anywhere"}};
+const SentChange SENT_CHANGES[] = {
+    {"Xsi.RemoteOffice.Set", R"(Sim\.Xsi\.Account\d+\.RemoteOffice(\..*)?)"},
+    {"Xsi.GroupNightForward.Set", R"(Sim\.Xsi\.Account\d+\.GroupNightForward(\..*)?)"},
+    {"Xsi.Mobility.Set", R"(Sim\.Xsi\.Account\d+\.Mobility(\..*)?)"},
+    {"Xsi.CallerId.AnonymousCall.Set", R"(Sim\.Xsi\.Account\d+\.CallerId\.AnonymousCall(\..*)?)"},
+    {"Xsi.CallerId.Rejection.Set", R"(Sim\.Xsi\.Account\d+\.CallerId\.Rejection(\..*)?)"},
+    {"Xsi.SimultaneousRing.Set", R"(Sim\.Xsi\.Account\d+\.SimultaneousRing(\..*)?)"},
+    {"Xsi.Anywhere", R"(Sim\.Xsi\.Account\d+\.Anywhere(\..*)?)"},
+    // an agent's state, asked for by a page that waits in no box for the answer
+    {"CallCenter.Status", R"(CallCenter\.(State|Reason))"}};
 
 // The pages whose Save hands what they show to whoever opened them, and stores none of it: the screen oracle has
 // nothing to compare on them.
@@ -1637,17 +1640,14 @@ private:
         return std::nullopt;
     }
 
-    // The changes but those that a hosted-PBX change sent earlier may have landed.
+    // The changes but those that a change sent earlier may have landed.
     static QStringList WithoutLanded(const QStringList& changes, const std::map<const SentChange*, QString>& sent)
     {
         QStringList left;
         for (const QString& change : changes) {
             const QString key = change.section(':', 0, 0);
-            if (std::none_of(sent.begin(), sent.end(), [&](const auto& entry) {
-                    return Matches(
-                        QString(R"(Sim\.Xsi\.Account\d+\.(%1)(\..*)?)").arg(entry.first->records).toUtf8().constData(),
-                        {key});
-                }))
+            if (std::none_of(sent.begin(), sent.end(),
+                             [&](const auto& entry) { return Matches(entry.first->keys, {key}); }))
                 left << change;
         }
         return left;
