@@ -315,8 +315,9 @@ const SentChange SENT_CHANGES[] = {
     {"Xsi.CallerId.Rejection.Set", R"(Sim\.Xsi\.Account\d+\.CallerId\.Rejection(\..*)?)"},
     {"Xsi.SimultaneousRing.Set", R"(Sim\.Xsi\.Account\d+\.SimultaneousRing(\..*)?)"},
     {"Xsi.Anywhere", R"(Sim\.Xsi\.Account\d+\.Anywhere(\..*)?)"},
-    // an agent's state, asked for by a page that waits in no box for the answer
-    {"CallCenter.Status", R"(CallCenter\.(State|Reason))"}};
+    // the call centre's commands, which it cannot take back
+    {"CallCenter.Status", R"(CallCenter\.(State|Reason))"},
+    {"CallCenter.Login", R"(CallCenter\..*)"}};
 
 // The pages whose Save hands what they show to whoever opened them, and stores none of it: the screen oracle has
 // nothing to compare on them.
@@ -362,6 +363,8 @@ const Exception EXCEPTIONS[] = {
      "as it loads, the Bluetooth page forgets one by one the devices found and not paired"},
     {SAVED_WHOLE, Action::OTHER, R"(Bluetooth\..*)",
      "as it loads, the Bluetooth page forgets one by one the devices found and not paired"},
+    {UNCHANGED_WITHOUT_SAVE, Action::SOFTKEY, R"(Bluetooth\.Device\..*)",
+     "a scan, started by its softkey, lists the devices that it found"},
     {UNCHANGED_BY_UNTOUCHED_SAVE, Action::UNTOUCHED_SAVE, R"(CallCenter\..*|Sim\.Xsi\..*\.(Hoteling|ACD)\..*)",
      "a sign-in or an unavailable reason is a command: its save sends what the form was loaded with"},
     {NOTHING_LANDS_AFTER_CANCEL, Action::OTHER, R"(CallCenter\..*|Sim\.Xsi\..*\.(Hoteling|ACD)\..*)",
