@@ -296,9 +296,16 @@ constexpr char NO_IDLE_WHILE_IN_USE[] = "the phone is not back on the idle scree
 constexpr char HOME_LEADS_TO_IDLE[] = "Home leads to the idle screen";
 constexpr char NOTHING_LANDS_AFTER_CANCEL[] = "nothing lands after the user cancelled the box that waited for it";
 
-// The pages on which OK saves as the Save softkey does.
-const std::set<QString> SAVES_ON_OK = {"CDlgHotelingLogin", "CDlgHotDeskBase", "CDlgACDUnavailableReason",
-                                       "CDlgACDDispositionCode", "CDlgACDEscalateTo"};
+// The call centre's forms, which send a command and store nothing that they show.
+const std::set<QString> COMMAND_FORMS = {"CDlgHotelingLogin", "CDlgHotDeskBase", "CDlgACDUnavailableReason",
+                                         "CDlgACDDispositionCode", "CDlgACDEscalateTo"};
+
+// The pages on which OK saves as the Save softkey does: the forms, and the simultaneous ring list, whose OK sends
+// its status wherever the selection is.
+bool SavesOnOk(const QString& page)
+{
+    return COMMAND_FORMS.count(page) || page == "CDlgSimultaneousRingNumbers";
+}
 
 // The hosted-PBX changes that go on when their page goes: once a save or a confirm has sent one, its answer may land
 // at any later step until it has come. By the requests that carry it, and the server's records that its answer writes.
@@ -1249,7 +1256,7 @@ private:
                                step.kind == Kind::KILL_SAVING ||
                                ((step.kind == Kind::KEY || step.kind == Kind::HOLD) && words.value(0) == "F4") ||
                                (step.kind == Kind::TAP && TouchesSave(words)) ||
-                               (step.kind == Kind::KEY && step.argument == "OK" && SAVES_ON_OK.count(FrontClass()));
+                               (step.kind == Kind::KEY && step.argument == "OK" && SavesOnOk(FrontClass()));
         bool save = savePress && IsSave();
         bool untouchedSave = save && !m_touched;
         // The screen oracle judges every save of a page that the run opened itself and saw loaded. Each judgement
@@ -1259,7 +1266,7 @@ private:
         // shows to whoever opened it stores nothing either, so they are not judged.
         const bool judged = (step.kind == Kind::SAVE || step.kind == Kind::FAIL_SAVE) && save && pageBefore &&
                             pageBefore == m_visit.page && m_visit.loaded && !m_judgement &&
-                            !SAVES_ON_OK.count(pageClassBefore) && !HANDS_ON.count(pageClassBefore);
+                            !COMMAND_FORMS.count(pageClassBefore) && !HANDS_ON.count(pageClassBefore);
         m_stepPage = FrontClass();
         m_writes.clear();
         if (judged)
