@@ -355,7 +355,7 @@ struct Exception
 };
 const Exception EXCEPTIONS[] = {
     {UNCHANGED_BY_UNTOUCHED_SAVE, Action::UNTOUCHED_SAVE,
-     R"((Forward\.NoAnswer\.RingTimes|General\.KeyAsSend|Backlight\.Time|LineKey9\..*))",
+     R"(((Account\d+\.)?Forward\.NoAnswer\.RingTimes|General\.KeyAsSend|Backlight\.Time|LineKey9\..*))",
      "a value shown in place of a stored one that the page cannot show is saved as shown"},
     {UNCHANGED_WITHOUT_SAVE, Action::VOLUME_KEY, R"(Volume\..*)", "the volume keys set the volume at once"},
     {UNCHANGED_WITHOUT_SAVE, Action::TITLE_BAR_TAP, "DefaultAccount",
