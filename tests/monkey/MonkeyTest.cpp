@@ -318,24 +318,35 @@ constexpr char NO_IDLE_WHILE_IN_USE[] = "the phone is not back on the idle scree
 constexpr char HOME_LEADS_TO_IDLE[] = "Home leads to the idle screen";
 constexpr char NOTHING_LANDS_AFTER_CANCEL[] = "nothing lands after the user cancelled the box that waited for it";
 
-// The pages on which OK saves as the Save softkey does.
-const std::set<QString> SAVES_ON_OK = {"CDlgHotelingLogin", "CDlgHotDeskBase", "CDlgACDUnavailableReason",
-                                       "CDlgACDDispositionCode", "CDlgACDEscalateTo"};
+// The call centre's forms, which send a command and store nothing that they show.
+const std::set<QString> COMMAND_FORMS = {"CDlgHotelingLogin", "CDlgHotDeskBase", "CDlgACDUnavailableReason",
+                                         "CDlgACDDispositionCode", "CDlgACDEscalateTo"};
+
+// The pages on which OK saves as the Save softkey does: the forms, and the simultaneous ring list, whose OK sends
+// its status wherever the selection is.
+bool SavesOnOk(const QString& page)
+{
+    return COMMAND_FORMS.count(page) || page == "CDlgSimultaneousRingNumbers";
+}
 
 // The hosted-PBX changes that go on when their page goes: once a save or a confirm has sent one, its answer may land
 // at any later step until it has come. By the requests that carry it, and the server's records that its answer writes.
 struct SentChange
 {
     const char* requests;
-    const char* records; // a regular expression for the record's name under the account
+    const char* keys; // a regular expression for the settings that its answer writes
 };
-const SentChange SENT_CHANGES[] = {{"Xsi.RemoteOffice.Set", "RemoteOffice"},
-                                   {"Xsi.GroupNightForward.Set", "GroupNightForward"},
-                                   {"Xsi.Mobility.Set", "Mobility"},
-                                   {"Xsi.CallerId.AnonymousCall.Set", R"(CallerId\.AnonymousCall)"},
-                                   {"Xsi.CallerId.Rejection.Set", R"(CallerId\.Rejection)"},
-                                   {"Xsi.SimultaneousRing.Set", "SimultaneousRing"},
-                                   {"Xsi.Anywhere", "Anywhere"}};
+const SentChange SENT_CHANGES[] = {
+    {"Xsi.RemoteOffice.Set", R"(Sim\.Xsi\.Account\d+\.RemoteOffice(\..*)?)"},
+    {"Xsi.GroupNightForward.Set", R"(Sim\.Xsi\.Account\d+\.GroupNightForward(\..*)?)"},
+    {"Xsi.Mobility.Set", R"(Sim\.Xsi\.Account\d+\.Mobility(\..*)?)"},
+    {"Xsi.CallerId.AnonymousCall.Set", R"(Sim\.Xsi\.Account\d+\.CallerId\.AnonymousCall(\..*)?)"},
+    {"Xsi.CallerId.Rejection.Set", R"(Sim\.Xsi\.Account\d+\.CallerId\.Rejection(\..*)?)"},
+    {"Xsi.SimultaneousRing.Set", R"(Sim\.Xsi\.Account\d+\.SimultaneousRing(\..*)?)"},
+    {"Xsi.Anywhere", R"(Sim\.Xsi\.Account\d+\.Anywhere(\..*)?)"},
+    // the call centre's commands, which it cannot take back
+    {"CallCenter.Status", R"(CallCenter\.(State|Reason))"},
+    {"CallCenter.Login", R"(CallCenter\..*)"}};
 
 // The pages whose Save hands what they show on and that open blank again whatever is stored: the password prompt
 // gives it to whoever opened it, the new Anywhere location adds it to the list as an entry of its own. The screen
@@ -367,7 +378,7 @@ struct Exception
 };
 const Exception EXCEPTIONS[] = {
     {UNCHANGED_BY_UNTOUCHED_SAVE, Action::UNTOUCHED_SAVE,
-     R"((Forward\.NoAnswer\.RingTimes|General\.KeyAsSend|Backlight\.Time|LineKey9\..*))",
+     R"(((Account\d+\.)?Forward\.NoAnswer\.RingTimes|General\.KeyAsSend|Backlight\.Time|LineKey9\..*))",
      "a value shown in place of a stored one that the page cannot show is saved as shown"},
     {UNCHANGED_WITHOUT_SAVE, Action::VOLUME_KEY, R"(Volume\..*)", "the volume keys set the volume at once"},
     {UNCHANGED_WITHOUT_SAVE, Action::TITLE_BAR_TAP, "DefaultAccount",
@@ -382,6 +393,8 @@ const Exception EXCEPTIONS[] = {
      "as it loads, the Bluetooth page forgets one by one the devices found and not paired"},
     {SAVED_WHOLE, Action::OTHER, R"(Bluetooth\..*)",
      "as it loads, the Bluetooth page forgets one by one the devices found and not paired"},
+    {UNCHANGED_WITHOUT_SAVE, Action::SOFTKEY, R"(Bluetooth\.Device\..*)",
+     "a scan, started by its softkey, lists the devices that it found"},
     {UNCHANGED_BY_UNTOUCHED_SAVE, Action::UNTOUCHED_SAVE, R"(CallCenter\..*|Sim\.Xsi\..*\.(Hoteling|ACD)\..*)",
      "a sign-in or an unavailable reason is a command: its save sends what the form was loaded with"},
     {NOTHING_LANDS_AFTER_CANCEL, Action::OTHER, R"(CallCenter\..*|Sim\.Xsi\..*\.(Hoteling|ACD)\..*)",
@@ -1162,7 +1175,8 @@ private:
             const bool changed = !judgement.saidFailed && atSave != judgement.atSave.end() &&
                                  (atLoad == loaded.end() || atLoad->second != atSave->second);
             if (changed) {
-                if (shownAfter != atSave->second)
+                // Many fields store their text without surrounding blanks, and show it so once read again.
+                if (shownAfter != atSave->second && shownAfter != atSave->second.trimmed())
                     wrong << QString("%1 shows \"%2\", though the user saved \"%3\"")
                                  .arg(label, shownAfter, atSave->second);
             } else if (const auto old = before->find(label); old != before->end() && old->second != shownAfter) {
@@ -1251,6 +1265,8 @@ private:
         const QPointer<CDlgBasePopupBox> boxBefore = MsgBox_GetTopPopupBox();
         const bool hadBox = boxBefore;
         const POPUPBOX_TYPE boxTypeBefore = boxBefore ? boxBefore->GetType() : POPUPBOX_NOTE;
+        // A list box is a choice, though it answers with OK and Cancel as a question does.
+        const bool choiceBox = qobject_cast<CDlgListPopBox*>(boxBefore.data());
         bool confirmed = false;
         if (boxBefore && boxTypeBefore != POPUPBOX_NOTE && boxTypeBefore != POPUPBOX_WAIT)
             QObject::connect(
@@ -1264,7 +1280,7 @@ private:
                                step.kind == Kind::KILL_SAVING ||
                                ((step.kind == Kind::KEY || step.kind == Kind::HOLD) && words.value(0) == "F4") ||
                                (step.kind == Kind::TAP && TouchesSave(words)) ||
-                               (step.kind == Kind::KEY && step.argument == "OK" && SAVES_ON_OK.count(FrontClass()));
+                               (step.kind == Kind::KEY && step.argument == "OK" && SavesOnOk(FrontClass()));
         bool save = savePress && IsSave();
         bool untouchedSave = save && !m_touched;
         // The screen oracle judges every save of a page that the run opened itself and saw loaded. Each judgement
@@ -1274,7 +1290,7 @@ private:
         // shows to whoever opened it stores nothing either, so they are not judged.
         const bool judged = (step.kind == Kind::SAVE || step.kind == Kind::FAIL_SAVE) && save && pageBefore &&
                             pageBefore == m_visit.page && m_visit.loaded && !m_judgement &&
-                            !SAVES_ON_OK.count(pageClassBefore) && !HANDS_ON.count(pageClassBefore);
+                            !COMMAND_FORMS.count(pageClassBefore) && !HANDS_ON.count(pageClassBefore);
         m_stepPage = FrontClass();
         m_writes.clear();
         if (judged)
@@ -1499,9 +1515,10 @@ private:
         // What the user typed or chose stays on the page unless a note says otherwise. Input that reaches the page,
         // or a box that offers choices, is the user's; what a note, a wait box, the answer of a server or time does
         // to the rows is the page's.
-        const bool userEdit = edit && !save &&
-                              (!hadBox || (boxTypeBefore != POPUPBOX_NOTE && boxTypeBefore != POPUPBOX_WAIT &&
-                                           boxTypeBefore != POPUPBOX_CONFIRM));
+        const bool userEdit =
+            edit && !save &&
+            (!hadBox || choiceBox ||
+             (boxTypeBefore != POPUPBOX_NOTE && boxTypeBefore != POPUPBOX_WAIT && boxTypeBefore != POPUPBOX_CONFIRM));
         const bool noted = !popup.isEmpty() && popup != popupBefore;
         m_typed.erase(std::remove_if(m_typed.begin(), m_typed.end(), [](const auto& entry) { return !entry.first; }),
                       m_typed.end());
@@ -1661,17 +1678,14 @@ private:
         return std::nullopt;
     }
 
-    // The changes but those that a hosted-PBX change sent earlier may have landed.
+    // The changes but those that a change sent earlier may have landed.
     static QStringList WithoutLanded(const QStringList& changes, const std::map<const SentChange*, QString>& sent)
     {
         QStringList left;
         for (const QString& change : changes) {
             const QString key = change.section(':', 0, 0);
-            if (std::none_of(sent.begin(), sent.end(), [&](const auto& entry) {
-                    return Matches(
-                        QString(R"(Sim\.Xsi\.Account\d+\.(%1)(\..*)?)").arg(entry.first->records).toUtf8().constData(),
-                        {key});
-                }))
+            if (std::none_of(sent.begin(), sent.end(),
+                             [&](const auto& entry) { return Matches(entry.first->keys, {key}); }))
                 left << change;
         }
         return left;
