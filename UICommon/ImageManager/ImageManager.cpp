@@ -266,6 +266,16 @@ const QPixmap& CImageManager::GetImage(const char* path)
     return entry ? entry->pixmap : LoadImage(path, false);
 }
 
+QPixmap CImageManager::PeekImage(const char* path)
+{
+    if (const __FastPixmap* entry = FindImage(path))
+        return entry->pixmap;
+    QPixmap picture;
+    if (!IsEmpty(path) && PhoneFileExists(path) && IsImage(path) && LoadQpixmap(picture, path))
+        return picture;
+    return m_pmDefault;
+}
+
 int CImageManager::OnMessage(ETL_MsgQueueHelper::msgObject& message)
 {
     const auto& kinds = FILE_KINDS_WITH_PICTURES;

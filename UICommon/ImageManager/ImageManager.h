@@ -102,6 +102,9 @@ public:
     ~CImageManager() override;
 
     const QPixmap& GetImage(const char* path) override;
+    // The picture from the cache where it is there, else read for the caller alone: a preview that shows one picture
+    // after another keeps none of them in memory.
+    QPixmap PeekImage(const char* path);
 
     static int OnMessage(ETL_MsgQueueHelper::msgObject& message);
 };
