@@ -63,8 +63,9 @@ private:
     bool LoadEntry(__FastPixmap& entry) const;
     // Adds the picture without decoding it yet, where the cache keeps the files of a whole theme.
     __FastPixmap* AddPicture(const char* path, bool byName);
-    // The entry, its picture decoded.
-    static __FastPixmap* Decoded(__FastPixmap* entry);
+    // The entry, its picture decoded, and given to the entries that share its file.
+    __FastPixmap* Decoded(__FastPixmap* entry);
+    void ShareSameFile(__FastPixmap& entry) const;
 
     const bool m_bFallbackLoading;
     bool m_bCacheAll = true;
