@@ -110,10 +110,28 @@ __FastPixmap* CBaseImageManager::Decoded(__FastPixmap* entry)
 {
     if (!entry || entry->file.isEmpty())
         return entry;
-    entry->pixmap = QPixmap::fromImage(QImage::fromData(std::exchange(entry->file, {})));
+    const QByteArray file = std::exchange(entry->file, {});
+    entry->pixmap = QPixmap::fromImage(QImage::fromData(file));
     if (entry->pixmap.isNull())
         Warn(LINE_CACHED_LOAD_FAILED, QString::asprintf("Load Image(%s) Fail!", entry->path.c_str()));
+    for (auto& [key, other] : m_mapCache) {
+        if (other.file.isSharedWith(file)) {
+            other.pixmap = entry->pixmap;
+            other.file.clear();
+        }
+    }
     return entry;
+}
+
+// A theme may give one picture under several names; their entries share its file, and so later its decoded copy.
+void CBaseImageManager::ShareSameFile(__FastPixmap& entry) const
+{
+    for (const auto& [key, other] : m_mapCache) {
+        if (!other.file.isEmpty() && other.file == entry.file) {
+            entry.file = other.file;
+            return;
+        }
+    }
 }
 
 __FastPixmap* CBaseImageManager::AddNode(const char* path, bool byName)
@@ -132,7 +150,10 @@ __FastPixmap* CBaseImageManager::AddNode(const char* path, bool byName)
         Warn(LINE_KEY_TAKEN, "Insert Map Item Fail!");
         return nullptr;
     }
-    return LoadEntry(entry) ? &(m_mapCache[key] = std::move(entry)) : nullptr;
+    if (!LoadEntry(entry))
+        return nullptr;
+    ShareSameFile(entry);
+    return &(m_mapCache[key] = std::move(entry));
 }
 
 bool CBaseImageManager::LoadEntry(__FastPixmap& entry) const
@@ -264,6 +285,16 @@ const QPixmap& CImageManager::GetImage(const char* path)
 {
     const __FastPixmap* entry = FindImage(path);
     return entry ? entry->pixmap : LoadImage(path, false);
+}
+
+QPixmap CImageManager::PeekImage(const char* path)
+{
+    if (const __FastPixmap* entry = FindImage(path))
+        return entry->pixmap;
+    QPixmap picture;
+    if (!IsEmpty(path) && PhoneFileExists(path) && IsImage(path) && LoadQpixmap(picture, path))
+        return picture;
+    return m_pmDefault;
 }
 
 int CImageManager::OnMessage(ETL_MsgQueueHelper::msgObject& message)

@@ -63,8 +63,9 @@ private:
     bool LoadEntry(__FastPixmap& entry) const;
     // Adds the picture without decoding it yet, where the cache keeps the files of a whole theme.
     __FastPixmap* AddPicture(const char* path, bool byName);
-    // The entry, its picture decoded.
-    static __FastPixmap* Decoded(__FastPixmap* entry);
+    // The entry, its picture decoded, and given to the entries that share its file.
+    __FastPixmap* Decoded(__FastPixmap* entry);
+    void ShareSameFile(__FastPixmap& entry) const;
 
     const bool m_bFallbackLoading;
     bool m_bCacheAll = true;
@@ -102,6 +103,9 @@ public:
     ~CImageManager() override;
 
     const QPixmap& GetImage(const char* path) override;
+    // The picture from the cache where it is there, else read for the caller alone: a preview that shows one picture
+    // after another keeps none of them in memory.
+    QPixmap PeekImage(const char* path);
 
     static int OnMessage(ETL_MsgQueueHelper::msgObject& message);
 };

@@ -4,15 +4,16 @@
 
 #include "platform/MessageQueue.h"
 #include "platform/ScreenFrame.h"
+#include "platform/SoftKeyBar.h"
 #include "settings/frame/BaseDialog.h"
 
 #include <QWidget>
 
+#include <array>
 #include <functional>
 
 class qDsskeyButton;
 class qDsskeyFrame;
-class qSoftKeyBar;
 class qUIPushButton;
 
 enum MAIN_WND_MESSAGE : unsigned {
@@ -112,6 +113,7 @@ private:
     void InitDsskeyFrame();
     void DrawPageButton(bool expanded);
     void PlaceSoftKeyBar(const QPixmap& picture, int bottom);
+    void ClearSoftkey(int position);
     void RetitleSoftkeys(const char* action, const std::function<QString()>& title);
     bool OfferUserActivity(QObject* target, QEvent* event);
     bool FilterKeyPress(QObject* target, QKeyEvent* event);
@@ -122,6 +124,7 @@ private:
 
     QWidget m_background; // Only its own background is drawn: a frame would paint as well.
     qSoftKeyBar* m_pSoftKeyBar = nullptr;
+    std::array<CSoftKeyBarData, qSoftKeyBar::BUTTON_COUNT> m_barKeys; // what each button of the bar was last given
     CAutoVolumeBar* m_pVolumeBar = nullptr;
     QByteArray m_recordedScreen; // what WndType() last wrote
     QTimer* m_pCheckTimer = nullptr;

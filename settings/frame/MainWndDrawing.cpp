@@ -77,6 +77,24 @@ bool IsInTopWindow(QWidget* widget)
     return isChildOf(widget, UIManager_GetTopWindow());
 }
 
+bool LookAndActAlike(const CSoftKeyBarData& one, const CSoftKeyBarData& other)
+{
+    return one.shown == other.shown && one.action == other.action && one.title == other.title &&
+           one.slot == other.slot && one.icon == other.icon && one.receiver == other.receiver;
+}
+
+// Gives the input method's two keys the titles that the focused field asks for.
+void TitleInputKeys(std::vector<CSoftKeyBarData>& keys, QWidget* focus)
+{
+    const bool edit = IsEditField(focus);
+    for (CSoftKeyBarData& key : keys) {
+        if (key.action == "IME")
+            key.title = edit ? toQString(qGetCurrentIMETitle(focus)) : QString();
+        else if (key.action == "IMEDELETE")
+            key.title = TranslateText(edit ? "Delete" : qobject_cast<QComboBox*>(focus) ? "Switch" : "");
+    }
+}
+
 } // namespace
 
 void CMainWnd::UpdateWnd(CBaseDialog* window)
@@ -101,6 +119,9 @@ void CMainWnd::DrawSoftkey(CBaseDialog* window)
         return;
     std::vector<CSoftKeyBarData> keys;
     window->GetSoftkey(keys);
+    keys = Placed(std::move(keys));
+    if (IsInTopWindow(window->focusWidget()))
+        TitleInputKeys(keys, window->focusWidget());
 
     const SoftkeyType style = window->GetSoftkeySoftkeyType();
     m_pSoftKeyBar->SetSoftkeyType(style == SOFTKEY_STYLE_IDLE ? qSoftKeyBar::BAR_IDLE : qSoftKeyBar::BAR_NORMAL);
@@ -123,7 +144,6 @@ void CMainWnd::DrawSoftkey(CBaseDialog* window)
     RefreshSoftKeyBar(keys);
     m_pSoftKeyBar->ResetBtnStatus();
     m_pSoftKeyBar->setVisible(window->IsShowSoftkey());
-    DisplayIMESoftkey(window->focusWidget());
 }
 
 void CMainWnd::PlaceSoftKeyBar(const QPixmap& picture, int bottom)
@@ -141,22 +161,40 @@ void CMainWnd::RefreshSoftkey()
 
 void CMainWnd::RefreshSoftKeyBar(const std::vector<CSoftKeyBarData>& keys)
 {
-    m_pSoftKeyBar->Clear();
-    int position = 0;
-    for (const CSoftKeyBarData& key : Placed(keys))
-        RefreshSoftKeyBar(position++, key);
+    const std::vector<CSoftKeyBarData> placed = Placed(keys);
+    for (int position = 0; position < qSoftKeyBar::BUTTON_COUNT; ++position) {
+        if (position < static_cast<int>(placed.size()))
+            RefreshSoftKeyBar(position, placed[position]);
+        else
+            ClearSoftkey(position);
+    }
 }
 
+// Every focus move asks for the softkeys again, and mostly gets what the bar shows already: only a button whose key
+// changed is handed to the bar.
 void CMainWnd::RefreshSoftKeyBar(int position, const CSoftKeyBarData& key)
 {
-    if (position < 0)
+    if (position < 0 || position >= qSoftKeyBar::BUTTON_COUNT || LookAndActAlike(m_barKeys[position], key))
         return;
+    m_barKeys[position] = key;
     m_pSoftKeyBar->SetButton(position, key.action, key.title, key.receiver, key.slot);
     m_pSoftKeyBar->SetIconPath(position, key.icon);
     if (key.shown)
         m_pSoftKeyBar->SetButtonShow(position);
     else
         m_pSoftKeyBar->SetButtonHide(position);
+}
+
+// A place that no key takes shows nothing and leads nowhere; it stays shown or hidden as it was.
+void CMainWnd::ClearSoftkey(int position)
+{
+    CSoftKeyBarData blank;
+    blank.shown = m_barKeys[position].shown;
+    if (LookAndActAlike(m_barKeys[position], blank))
+        return;
+    m_barKeys[position] = blank;
+    m_pSoftKeyBar->SetButton(position, {}, {}, nullptr, {});
+    m_pSoftKeyBar->SetIconPath(position, {});
 }
 
 void CMainWnd::RetitleSoftkeys(const char* action, const std::function<QString()>& title)
@@ -177,10 +215,14 @@ void CMainWnd::DisplayIMESoftkey(QWidget* focus)
 {
     if (!IsInTopWindow(focus))
         return;
-    const bool edit = IsEditField(focus);
-    const char* const deleteTitle = edit ? "Delete" : qobject_cast<QComboBox*>(focus) ? "Switch" : "";
-    RetitleSoftkeys("IME", [&] { return edit ? toQString(qGetCurrentIMETitle(focus)) : QString(); });
-    RetitleSoftkeys("IMEDELETE", [&] { return TranslateText(deleteTitle); });
+    std::vector<CSoftKeyBarData> keys;
+    UIManager_GetTopWindow()->GetSoftkey(keys);
+    keys = Placed(std::move(keys));
+    TitleInputKeys(keys, focus);
+    for (int position = 0; position < static_cast<int>(keys.size()); ++position) {
+        if (keys[position].action == "IME" || keys[position].action == "IMEDELETE")
+            RefreshSoftKeyBar(position, keys[position]);
+    }
 }
 
 void CMainWnd::SwitchNextIMEName(QWidget* field)

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QPointer>
 
+#include <set>
+
 namespace {
 
 constexpr char SYSTEM_FOLDER[] = "/phone/resource/sys-res/image/";
@@ -209,4 +211,34 @@ TEST_F(Wallpaper, TheScaledPreviewGoesWithItsPage)
     test::Wait();
     ASSERT_TRUE(page.isNull());
     EXPECT_TRUE(shown.isDetached());
+}
+
+// Stepping through the pictures, also full screen, reads each one: none of them but the stored one, which the idle
+// screen shows, stays in the image cache once the page has gone.
+TEST_F(Wallpaper, PicturesSteppedThroughAreNotKeptAfterThePage)
+{
+    const std::string stored = std::string(SYSTEM_FOLDER) + "default.png";
+    Open("CDlgDisplayWallpaper");
+    std::set<std::string> shown;
+    for (int step = 0; step < 3; ++step) {
+        Keys("Right");
+        shown.insert(ThePage()->GetCurrentPicture());
+    }
+    // As on a phone that has shown none of them on its idle screen, which earlier tests may have.
+    for (const std::string& picture : shown)
+        GetImageManager()->FreeImageFromCache(picture.c_str());
+    Keys("Left Left Right Right");
+    Keys("Down OK");
+    ASSERT_EQ(Screen().window, "CDlgPreviewPictureFullScreen");
+    Keys("Down");
+    Tap(100, 100);
+    ASSERT_EQ(shown.size(), 3U);
+    ASSERT_EQ(shown.count(stored), 0U);
+
+    Keys("Cancel");
+    test::Wait();
+    EXPECT_EQ(Page(), "");
+    for (const std::string& picture : shown)
+        EXPECT_FALSE(GetImageManager()->IsImageInCache(picture.c_str())) << picture;
+    EXPECT_TRUE(GetImageManager()->IsImageInCache(stored.c_str()));
 }

@@ -72,6 +72,26 @@ TEST(ThemeCache, KeepsItsPicturesUntilAnotherThemeIsLoaded)
     EXPECT_EQ(ColourOf(theme.GetImage("/tmp/second/a.png")), Qt::blue);
 }
 
+// A theme may give one picture under several names: it is decoded and kept once, whichever name is shown first, and a
+// name freed leaves the others.
+TEST(ThemeCache, KeepsOneCopyOfPicturesOfTheSameContent)
+{
+    WritePicture("/tmp/twins/a.png", Qt::red);
+    WritePicture("/tmp/twins/b.png", Qt::red);
+    WritePicture("/tmp/twins/c.png", Qt::red);
+    WritePicture("/tmp/twins/other.png", Qt::blue);
+    CThemeManager theme;
+    ASSERT_TRUE(theme.LoadTheme("/tmp/twins"));
+
+    const qint64 shared = theme.GetImage("/tmp/twins/b.png").cacheKey();
+    EXPECT_EQ(theme.GetImage("/tmp/twins/a.png").cacheKey(), shared);
+    EXPECT_TRUE(theme.FreeImageFromCache("/tmp/twins/a.png"));
+    EXPECT_EQ(theme.GetImage("/tmp/twins/c.png").cacheKey(), shared);
+    EXPECT_EQ(ColourOf(theme.GetImage("/tmp/twins/c.png")), Qt::red);
+    EXPECT_EQ(ColourOf(theme.GetImage("/tmp/twins/other.png")), Qt::blue);
+    EXPECT_EQ(theme.GetCacheImageCount(), 3);
+}
+
 TEST(ImageCache, LoadsByContentButOnlyFilesNamedLikePictures)
 {
     CImageManager images;

@@ -3,6 +3,7 @@
 #include "UICommon/ImageManager/ImageManager.h"
 #include "UICommon/UIKernel/TextConversion.h"
 #include "platform/EtlTrace.h"
+#include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "settings/pages/common/Notes.h"
 #include "settings/pages/common/PageLoad.h"
@@ -10,6 +11,8 @@
 #include "settings/pages/common/Softkeys.h"
 
 #include <QComboBox>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -66,25 +69,34 @@ qUIPushButton* CreateArrow(QWidget* page, const ArrowPictures& pictures, QPoint 
 }
 
 // Which picture a label shows scaled, so that showing it again, as the combo box's signals do while the list is
-// filled, scales nothing.
+// filled, reads and scales nothing.
 constexpr char SCALED_FROM[] = "scaledFrom";
+
+// The file and the time it was written: a picture replaced under the same name is read again.
+QVariant PictureVersion(const std::string& path)
+{
+    const QString file = MapPhonePath(QString::fromStdString(path));
+    return QString("%1 %2").arg(file).arg(QFileInfo(file).lastModified().toMSecsSinceEpoch());
+}
 
 // The picture scaled into a label as a label that scales its contents does it. The scaled copy is the label's alone
 // and goes with it, so that no copy of a screen-sized picture stays in memory once its page has gone; the picture
-// itself stays in the image cache.
-void SetScaledPicture(QLabel* label, const QPixmap& picture)
+// is read for the label alone unless the image cache holds it already, as it does the idle screen's.
+void SetScaledPicture(QLabel* label, const std::string& path)
 {
     const QSize size = label->contentsRect().size();
+    const QVariant version = PictureVersion(path);
+    if (label->pixmap(Qt::ReturnByValue).size() == size && label->property(SCALED_FROM) == version)
+        return;
+    const QPixmap picture = GetImageManager()->PeekImage(path.c_str());
     if (picture.isNull() || picture.size() == size) {
         label->setPixmap(picture);
         label->setProperty(SCALED_FROM, QVariant());
         return;
     }
-    if (label->pixmap(Qt::ReturnByValue).size() == size && label->property(SCALED_FROM) == QVariant(picture.cacheKey()))
-        return;
     label->setPixmap(
         QPixmap::fromImage(picture.toImage().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
-    label->setProperty(SCALED_FROM, picture.cacheKey());
+    label->setProperty(SCALED_FROM, version);
 }
 
 } // namespace
@@ -92,11 +104,10 @@ void SetScaledPicture(QLabel* label, const QPixmap& picture)
 void ShowPicture(QLabel* label, const std::string& path, const char* where, int line)
 {
     const IMAGE_TYPE type = CommonUnits_GetImageType(path);
-    const QPixmap& picture = GetImageManager()->GetImage(path.c_str());
     if (label->hasScaledContents())
-        SetScaledPicture(label, picture);
+        SetScaledPicture(label, path);
     else
-        label->setPixmap(picture);
+        label->setPixmap(GetImageManager()->PeekImage(path.c_str()));
     if (type != IMAGE_TYPE_PNG && type != IMAGE_TYPE_JPEG && type != IMAGE_TYPE_BMP)
         ETL_TraceHelper::etlWarningMessage(0, where, line, "CDlgDisplayWallpaper Preview ImagePathType error");
 }
