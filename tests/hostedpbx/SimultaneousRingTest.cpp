@@ -171,6 +171,26 @@ TEST_F(SimultaneousRing, TheEditorRefusesBadAndRepeatedNumbers)
     EXPECT_FALSE(IsPending());
 }
 
+// The list is rebuilt when the editor's change is confirmed and when the page comes back from under the editor; a
+// status that the user switched and has not saved stays as the user left it, and a Save then sends it.
+TEST_F(SimultaneousRing, ARebuildKeepsTheStatusTheUserSwitched)
+{
+    Open(NUMBERS);
+    Keys("Right");
+    ASSERT_EQ(Rows().value(0), "1.Status=On");
+    test::Do([] { sim::PostMessage(MSG_SIMULTANEOUS_RING_SET_DONE, 0, 0); });
+    test::Wait();
+    EXPECT_EQ(Rows().value(0), "1.Status=On");
+
+    Press("Add");
+    ASSERT_EQ(Page(), EDITOR_PAGE);
+    Keys("Cancel");
+    ASSERT_EQ(Page(), NUMBERS_PAGE);
+    EXPECT_EQ(Rows(), QStringList({"1.Status=On", "5551234=", "5557788="}));
+    Press("Save");
+    EXPECT_EQ(Stored(0, "Active"), "1");
+}
+
 TEST_F(SimultaneousRing, TheListHoldsTenNumbers)
 {
     SetNumbers(0, 10);

@@ -49,6 +49,9 @@ void CDlgSimultaneousRingNumbers::BeforeSetSubPage(void* data)
     GetSimultaneousRingNumbers();
 }
 
+// The list is rebuilt whenever the service may hold news: the query's answer, the editor's change, the page's return.
+// A status that the user has changed and not saved keeps what the user gave it; once the page has sent its own, the
+// next record is shown as it comes, for it tells what became of it.
 void CDlgSimultaneousRingNumbers::GetSimultaneousRingNumbers()
 {
     m_stRecord = {};
@@ -56,7 +59,10 @@ void CDlgSimultaneousRingNumbers::GetSimultaneousRingNumbers()
     PageRows rows(this);
     rows.Add("Status", m_pCheckStatus);
     SRP_GetSimultaneousRingInfo(m_stRecord, m_iAccountId);
-    ShowRecord(m_stRecord);
+    if (std::exchange(m_bSent, false))
+        ShowRecord(m_stRecord);
+    else
+        ShowRecordKeepingChanges(m_stRecord);
     for (const SSimRingLocation& location : m_stRecord.vecLocations) {
         QWidgetPair& row = rows.AddLink(QString::fromStdString(location.strNumber), nullptr, "optionEdit");
         row.rightAligned = false;
@@ -179,6 +185,7 @@ bool CDlgSimultaneousRingNumbers::SavePageData()
     m_ePending = PENDING_SAVE;
     GetPageData(&m_stRecord);
     m_bSaving = true;
+    m_bSent = true;
     SRP_SetSimultaneousRing(m_stRecord, m_iAccountId);
     m_savingNote.Show(TranslateText("Saving. Please wait..."), POPUPBOX_NOTE, NOTE_MS);
     if (std::exchange(m_bSaving, false))

@@ -61,4 +61,5 @@ private:
     bool m_bShownBefore = false;
     bool m_bLoaded = false;
     bool m_bSaving = false; // the page's own change is sent and its answer has not come
+    bool m_bSent = false;   // the page's own change is sent and its record has not been shown since
 };
