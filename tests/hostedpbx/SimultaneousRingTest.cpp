@@ -191,6 +191,28 @@ TEST_F(SimultaneousRing, ARebuildKeepsTheStatusTheUserSwitched)
     EXPECT_EQ(Stored(0, "Active"), "1");
 }
 
+// The saving note of the status is dismissed before the answer: the change is taken back, also on the server, and
+// the page stays with the status that the user chose, to be saved again.
+TEST_F(SimultaneousRing, DismissingTheSavingNoteTakesTheChangeBack)
+{
+    Open(NUMBERS);
+    HoldAnswers();
+    Keys("Right");
+    Press("Save");
+    ASSERT_EQ(Popup(), SAVING);
+    Keys("Cancel");
+    EXPECT_FALSE(IsPending());
+    Answer();
+    test::Wait();
+    EXPECT_EQ(Page(), NUMBERS_PAGE);
+    EXPECT_EQ(Rows().value(0), "1.Status=On");
+    EXPECT_EQ(Stored(0, "Active"), "0");
+
+    Press("Save");
+    Answer();
+    EXPECT_EQ(Stored(0, "Active"), "1");
+}
+
 TEST_F(SimultaneousRing, TheListHoldsTenNumbers)
 {
     SetNumbers(0, 10);

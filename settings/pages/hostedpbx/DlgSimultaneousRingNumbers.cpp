@@ -167,7 +167,7 @@ bool CDlgSimultaneousRingNumbers::HasServerRecord()
 }
 
 // The numbers go back as the server sent them; an untouched status sends nothing and closes the page as a save does.
-// The page closes once its note has gone, and an answer yet to come is then settled without it.
+// The page closes once its note has gone by itself, and an answer yet to come is then settled without it.
 bool CDlgSimultaneousRingNumbers::SavePageData()
 {
     if (!HasServerRecord())
@@ -183,11 +183,18 @@ bool CDlgSimultaneousRingNumbers::SavePageData()
         return false;
     }
     m_ePending = PENDING_SAVE;
-    GetPageData(&m_stRecord);
     m_bSaving = true;
     m_bSent = true;
-    SRP_SetSimultaneousRing(m_stRecord, m_iAccountId);
-    m_savingNote.Show(TranslateText("Saving. Please wait..."), POPUPBOX_NOTE, NOTE_MS);
+    SRP_SetSimultaneousRing(Collected(m_stRecord), m_iAccountId);
+    const POPUPBOX_RESULT shown = m_savingNote.Show(TranslateText("Saving. Please wait..."), POPUPBOX_NOTE, NOTE_MS);
+    if (shown == POPUPBOX_CANCEL && m_bSaving && isVisible()) {
+        // The user dismissed the note before the answer came: the change is taken back as with any box that waits
+        // for one, and the page stays with the status that the user chose.
+        m_bSaving = m_bSent = false;
+        m_ePending = PENDING_NONE;
+        SRP_CancelRequest();
+        return false;
+    }
     if (std::exchange(m_bSaving, false))
         XsiChangesOnTheirWay::Follow(staticMetaObject.className(), MESSAGES, OnSimultaneousRingMsg, m_iAccountId);
     return true;
