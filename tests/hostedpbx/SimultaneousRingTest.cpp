@@ -403,6 +403,27 @@ TEST_F(SimultaneousRing, AFailureAfterThePageHasGoneIsSaid)
     EXPECT_EQ(Rows(), FACTORY_ROWS);
 }
 
+// The editor's change goes on when another page covers the editor; cancelling the list's loading afterwards leaves it
+// on its way.
+TEST_F(SimultaneousRing, ACancelledLoadLeavesAChangeOnItsWay)
+{
+    Open(NUMBERS);
+    EditSecondNumber();
+    ASSERT_EQ(Page(), EDITOR_PAGE);
+    Keys("Down Left");
+    HoldAnswers();
+    Keys("F4");
+    ASSERT_EQ(Popup(), SAVING);
+    test::Do([] { BaseUI_CreateSubPage(SubMenuData("OpenSubPage(ROLineSelect)")); });
+    Open(NUMBERS);
+    ASSERT_EQ(Popup(), LOADING);
+    Keys("Cancel");
+    EXPECT_EQ(Page(), NUMBERS_PAGE);
+    Answer();
+    test::Wait();
+    EXPECT_EQ(Stored(0, "Numbers.2.AnswerConfirmation"), "0");
+}
+
 // The editor's wait ends after two seconds; what the server answers later concerns the change that the editor sent.
 TEST_F(SimultaneousRing, ALateFailureOfTheEditorsChangeIsASaveFailure)
 {

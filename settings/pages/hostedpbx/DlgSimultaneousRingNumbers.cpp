@@ -93,11 +93,12 @@ void CDlgSimultaneousRingNumbers::ExtraDialogInitData()
     }
 }
 
+// The service's cancel would drop a change still on its way too: the query is then left to answer.
 void CDlgSimultaneousRingNumbers::DownloadSimData()
 {
     m_ePending = PENDING_QUERY;
     SRP_QuerySimultaneousRing(m_iAccountId);
-    if (!m_box.Loading())
+    if (!m_box.Loading() && !XsiChangesOnTheirWay::IsAnyFor(MESSAGES))
         SRP_CancelRequest();
 }
 
