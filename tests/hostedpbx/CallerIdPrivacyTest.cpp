@@ -87,6 +87,36 @@ TEST_F(CallerIdPrivacy, AFailureShowsWhatTheServerHoldsSoTheNextSaveSendsNoGuess
     EXPECT_EQ(Page(), HIDE_NUMBER);
 }
 
+// After a load that the user cancelled, the switches of the accounts that were asked show no state as if it had been
+// read: they take no input, a Save sends nothing and asks again, and the answer gives them back.
+TEST_F(CallerIdPrivacy, ASwitchWhoseStateWasNotReadTakesNoInput)
+{
+    for (const char* page : {HIDE_NUMBER, REJECTION}) {
+        HoldAnswers();
+        Open(page);
+        Keys("Cancel");
+        ASSERT_EQ(Page(), page);
+        const std::vector<sim::ScreenRow> rows = Screen().rows;
+        ASSERT_EQ(rows.size(), 3u) << page;
+        for (const sim::ScreenRow& row : rows)
+            EXPECT_FALSE(row.enabled) << page << ' ' << row.label.toStdString();
+        Keys("Right F4");
+        EXPECT_EQ(Popup(), "Load Failed!") << page;
+        Keys("Cancel");
+        EXPECT_EQ(Popup(), LOADING) << page;
+        Answer();
+        EXPECT_TRUE(Screen().rows.front().enabled) << page;
+        Keys("Cancel");
+    }
+    EXPECT_EQ(Server(0, "CallerId.AnonymousCall.Active"), "0");
+    EXPECT_EQ(Server(0, "CallerId.Rejection.Active"), "1");
+
+    test::Set(sim::REPLY_DELAY, 0);
+    Open(HIDE_NUMBER);
+    Keys("Right F4");
+    EXPECT_EQ(Server(0, "CallerId.AnonymousCall.Active"), "1");
+}
+
 TEST_F(CallerIdPrivacy, EachPasswordIsStoredForTheAccountWhoseBoxItWasTypedIn)
 {
     SetPhonePassword(0, "stale");

@@ -171,6 +171,48 @@ TEST_F(SimultaneousRing, TheEditorRefusesBadAndRepeatedNumbers)
     EXPECT_FALSE(IsPending());
 }
 
+// The list is rebuilt when the editor's change is confirmed and when the page comes back from under the editor; a
+// status that the user switched and has not saved stays as the user left it, and a Save then sends it.
+TEST_F(SimultaneousRing, ARebuildKeepsTheStatusTheUserSwitched)
+{
+    Open(NUMBERS);
+    Keys("Right");
+    ASSERT_EQ(Rows().value(0), "1.Status=On");
+    test::Do([] { sim::PostMessage(MSG_SIMULTANEOUS_RING_SET_DONE, 0, 0); });
+    test::Wait();
+    EXPECT_EQ(Rows().value(0), "1.Status=On");
+
+    Press("Add");
+    ASSERT_EQ(Page(), EDITOR_PAGE);
+    Keys("Cancel");
+    ASSERT_EQ(Page(), NUMBERS_PAGE);
+    EXPECT_EQ(Rows(), QStringList({"1.Status=On", "5551234=", "5557788="}));
+    Press("Save");
+    EXPECT_EQ(Stored(0, "Active"), "1");
+}
+
+// The saving note of the status is dismissed before the answer: the change is taken back, also on the server, and
+// the page stays with the status that the user chose, to be saved again.
+TEST_F(SimultaneousRing, DismissingTheSavingNoteTakesTheChangeBack)
+{
+    Open(NUMBERS);
+    HoldAnswers();
+    Keys("Right");
+    Press("Save");
+    ASSERT_EQ(Popup(), SAVING);
+    Keys("Cancel");
+    EXPECT_FALSE(IsPending());
+    Answer();
+    test::Wait();
+    EXPECT_EQ(Page(), NUMBERS_PAGE);
+    EXPECT_EQ(Rows().value(0), "1.Status=On");
+    EXPECT_EQ(Stored(0, "Active"), "0");
+
+    Press("Save");
+    Answer();
+    EXPECT_EQ(Stored(0, "Active"), "1");
+}
+
 TEST_F(SimultaneousRing, TheListHoldsTenNumbers)
 {
     SetNumbers(0, 10);
@@ -396,6 +438,27 @@ TEST_F(SimultaneousRing, AFailureAfterThePageHasGoneIsSaid)
     EXPECT_EQ(Page(), NUMBERS_PAGE);
     EXPECT_EQ(Popup(), "");
     EXPECT_EQ(Rows(), FACTORY_ROWS);
+}
+
+// The editor's change goes on when another page covers the editor; cancelling the list's loading afterwards leaves it
+// on its way.
+TEST_F(SimultaneousRing, ACancelledLoadLeavesAChangeOnItsWay)
+{
+    Open(NUMBERS);
+    EditSecondNumber();
+    ASSERT_EQ(Page(), EDITOR_PAGE);
+    Keys("Down Left");
+    HoldAnswers();
+    Keys("F4");
+    ASSERT_EQ(Popup(), SAVING);
+    test::Do([] { BaseUI_CreateSubPage(SubMenuData("OpenSubPage(ROLineSelect)")); });
+    Open(NUMBERS);
+    ASSERT_EQ(Popup(), LOADING);
+    Keys("Cancel");
+    EXPECT_EQ(Page(), NUMBERS_PAGE);
+    Answer();
+    test::Wait();
+    EXPECT_EQ(Stored(0, "Numbers.2.AnswerConfirmation"), "0");
 }
 
 // The editor's wait ends after two seconds; what the server answers later concerns the change that the editor sent.

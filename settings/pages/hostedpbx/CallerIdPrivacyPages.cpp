@@ -4,6 +4,7 @@
 #include "platform/HostedPbx.h"
 #include "platform/Log.h"
 #include "platform/Widgets.h"
+#include "settings/pages/common/FieldText.h"
 #include "settings/pages/common/Notes.h"
 
 namespace {
@@ -85,13 +86,25 @@ qCheckBox* CCallerIdPrivacyPage::SwitchOf(int accountId) const
     return m_vecCheckBox[row->second];
 }
 
+// The switch of an account that the server is asked about takes no input until its answer has come: the service's
+// state is then only what the phone heard before, or nothing, and a change made from it would be a guess.
 bool CCallerIdPrivacyPage::LoadPageData()
 {
     for (const CAccount& account : m_listAccount) {
-        if (qCheckBox* toggle = SwitchOf(account.GetAccountId()))
-            toggle->SetData(m_service.state(account.GetAccountId()));
+        const int accountId = account.GetAccountId();
+        qCheckBox* toggle = SwitchOf(accountId);
+        if (!toggle)
+            continue;
+        toggle->SetData(m_service.state(accountId));
+        if (IsUnread(accountId))
+            ShowUnread(toggle);
     }
     return true;
+}
+
+bool CCallerIdPrivacyPage::IsUnread(int accountId) const
+{
+    return BWCallControl_IsAccountXSIEnable(accountId) && !m_mapAccountState.count(accountId);
 }
 
 // Stops at the first account whose password is missing: the others are not asked.
@@ -159,15 +172,31 @@ bool CCallerIdPrivacyPage::IsStatusChanged()
     return false;
 }
 
+// Only the accounts whose state was read are saved. When none of those that the server knows was read, nothing is
+// sent: the page says so and asks the server again, so that the next Save can succeed.
 bool CCallerIdPrivacyPage::SavePageData()
 {
-    m_bLoading = false;
     std::vector<int> requests;
     bool xsiMissing = false;
+    bool anyRead = false;
+    bool anyUnread = false;
+    for (const CAccount& account : m_listAccount) {
+        const int accountId = account.GetAccountId();
+        const bool unread = IsUnread(accountId);
+        anyUnread = anyUnread || unread;
+        anyRead = anyRead || (!unread && BWCallControl_IsAccountXSIEnable(accountId));
+    }
+    if (anyUnread && !anyRead) {
+        ShowNote("Load Failed!");
+        if (IsTopPage())
+            ExtraDialogInitData();
+        return false;
+    }
+    m_bLoading = false;
     for (const CAccount& account : m_listAccount) {
         const int accountId = account.GetAccountId();
         qCheckBox* toggle = SwitchOf(accountId);
-        if (!toggle || toggle->GetData() == m_service.state(accountId))
+        if (!toggle || IsUnread(accountId) || toggle->GetData() == m_service.state(accountId))
             continue;
         if (BWCallControl_IsAccountXSIEnable(accountId)) {
             requests.push_back(accountId);
@@ -203,6 +232,7 @@ void CCallerIdPrivacyPage::OnReceiveMsg(const ETL_MsgQueueHelper::msgObject& msg
         m_wait.End(POPUPBOX_OK);
         const bool on = msg.wParam != 0;
         if (qCheckBox* toggle = SwitchOf(msg.lParam)) {
+            ShowRead(toggle);
             toggle->SetData(on);
             m_mapAccountState[msg.lParam] = on;
         }

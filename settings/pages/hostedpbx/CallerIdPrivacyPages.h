@@ -50,6 +50,8 @@ protected:
 private:
     void InitData(const char* title);
     qCheckBox* SwitchOf(int accountId) const;
+    // An account with XSI whose state the server has not told this page.
+    bool IsUnread(int accountId) const;
     void AskPassword(int accountId);
     void WaitForAnswers();
 

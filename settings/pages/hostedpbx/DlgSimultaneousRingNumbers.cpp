@@ -49,6 +49,9 @@ void CDlgSimultaneousRingNumbers::BeforeSetSubPage(void* data)
     GetSimultaneousRingNumbers();
 }
 
+// The list is rebuilt whenever the service may hold news: the query's answer, the editor's change, the page's return.
+// A status that the user has changed and not saved keeps what the user gave it; once the page has sent its own, the
+// next record is shown as it comes, for it tells what became of it.
 void CDlgSimultaneousRingNumbers::GetSimultaneousRingNumbers()
 {
     m_stRecord = {};
@@ -90,11 +93,12 @@ void CDlgSimultaneousRingNumbers::ExtraDialogInitData()
     }
 }
 
+// The service's cancel would drop a change still on its way too: the query is then left to answer.
 void CDlgSimultaneousRingNumbers::DownloadSimData()
 {
     m_ePending = PENDING_QUERY;
     SRP_QuerySimultaneousRing(m_iAccountId);
-    if (!m_box.Loading())
+    if (!m_box.Loading() && !XsiChangesOnTheirWay::IsAnyFor(MESSAGES))
         SRP_CancelRequest();
 }
 
@@ -164,7 +168,7 @@ bool CDlgSimultaneousRingNumbers::HasServerRecord()
 }
 
 // The numbers go back as the server sent them; an untouched status sends nothing and closes the page as a save does.
-// The page closes once its note has gone, and an answer yet to come is then settled without it.
+// The page closes once its note has gone by itself, and an answer yet to come is then settled without it.
 bool CDlgSimultaneousRingNumbers::SavePageData()
 {
     if (!HasServerRecord())
@@ -180,11 +184,18 @@ bool CDlgSimultaneousRingNumbers::SavePageData()
         return false;
     }
     m_ePending = PENDING_SAVE;
-    GetPageData(&m_stRecord);
     m_bSaving = true;
     m_bSent = true;
-    SRP_SetSimultaneousRing(m_stRecord, m_iAccountId);
-    m_savingNote.Show(TranslateText("Saving. Please wait..."), POPUPBOX_NOTE, NOTE_MS);
+    SRP_SetSimultaneousRing(Collected(m_stRecord), m_iAccountId);
+    const POPUPBOX_RESULT shown = m_savingNote.Show(TranslateText("Saving. Please wait..."), POPUPBOX_NOTE, NOTE_MS);
+    if (shown == POPUPBOX_CANCEL && m_bSaving && isVisible()) {
+        // The user dismissed the note before the answer came: the change is taken back as with any box that waits
+        // for one, and the page stays with the status that the user chose.
+        m_bSaving = m_bSent = false;
+        m_ePending = PENDING_NONE;
+        SRP_CancelRequest();
+        return false;
+    }
     if (std::exchange(m_bSaving, false))
         XsiChangesOnTheirWay::Follow(staticMetaObject.className(), MESSAGES, OnSimultaneousRingMsg, m_iAccountId);
     return true;
@@ -252,7 +263,6 @@ void CDlgSimultaneousRingNumbers::OnDeleteAll()
     if (!Confirm("Delete all numbers"))
         return;
     m_ePending = PENDING_DELETE_ALL;
-    m_bSent = true;
     SRP_SetSimultaneousRing(SSimultaneousRing{}, m_iAccountId);
     const POPUPBOX_RESULT result = m_box.Wait("Deleting. Please wait...");
     if (result == POPUPBOX_CANCEL)

@@ -40,9 +40,7 @@ private:
     enum Pending { PENDING_NONE, PENDING_QUERY, PENDING_SAVE, PENDING_DELETE_ALL };
 
     virtual void InitData();
-    // The rows of what the service holds for the account. The status keeps what the user switched and has not sent,
-    // also when the list comes back from the editor or an answer comes; after the page's own change the server's
-    // answer shows as it comes, for it tells what became of the change.
+    // The rows of what the service holds for the account.
     void GetSimultaneousRingNumbers();
     void DownloadSimData();
     bool OnAdd();
@@ -63,5 +61,5 @@ private:
     bool m_bShownBefore = false;
     bool m_bLoaded = false;
     bool m_bSaving = false; // the page's own change is sent and its answer has not come
-    bool m_bSent = false;   // the page's own change is sent and its answer not yet shown
+    bool m_bSent = false;   // the page's own change is sent and its record has not been shown since
 };
