@@ -38,6 +38,7 @@
 #include "settings/frame/MsgBox.h"
 #include "settings/frame/NetworkChangeObject.h"
 #include "settings/frame/ScreenLayout.h"
+#include "settings/pages/common/Notes.h"
 #include "simulator/etl/Sleep.h"
 #include "simulator/services/Display.h"
 #include "simulator/services/Faults.h"
@@ -153,83 +154,6 @@ const char* const REPLIES[] = {"fast", "slow", "lost"};
 // A return to idle, as the inactivity timer does, or the page in front destroyed at once, as another shell may, also
 // under a box of the shell's own, or under one of the page's own, in which its code may wait.
 const char* const DESTROYERS[] = {"idle", "page", "under-box"};
-
-// The notes with which pages say that what the user asked for did not happen. The phone said that a save failed when
-// one of these showed, in English or translated.
-const char* const FAILURE_NOTES[] = {"Save Config Failed, Please Retry!",
-                                     "Save Failed!",
-                                     "Load Failed!",
-                                     "Load Failed",
-                                     "Load Config Data Failed!",
-                                     "GetConfigData Failed, Please Retry!",
-                                     "Set failed!",
-                                     "Set failly!",
-                                     "Failed to modify password!",
-                                     "Password is wrong!",
-                                     "XSI access password is wrong !",
-                                     "Web access password is wrong !",
-                                     "The old password is incorrect!",
-                                     "Current PIN is incorrect!",
-                                     "Delete Failed!",
-                                     "Retrieve Failed",
-                                     "Login Failed.",
-                                     "Connect failed.",
-                                     "Disconnect Failed.",
-                                     "Register Failed",
-                                     "Register fail",
-                                     "Paging failed!",
-                                     "Information is not complete!",
-                                     "Password is invalid!",
-                                     "User name is invalid!",
-                                     "Invalid Number",
-                                     "Date is invalid!",
-                                     "URL is invalid!",
-                                     "SIP server1 is invalid!",
-                                     "SIP server2 is invalid!",
-                                     "Register name is invalid!",
-                                     "Voice Number is invalid!",
-                                     "Value is invalid!",
-                                     "VID nubmer is invalid!",
-                                     "Time is invalid!",
-                                     "Sec.DNS is invalid!",
-                                     "Pri.DNS is invalid!",
-                                     "STUN server is invalid!",
-                                     "Reject on code is invalid!",
-                                     "Reject off code is invalid!",
-                                     "Redial Time is invalid!",
-                                     "Redial Interval is invalid!",
-                                     "Priority is invalid!",
-                                     "PPPoEUser is invalid!",
-                                     "PPPoE Password is invalid!",
-                                     "Outbound proxy is invalid!",
-                                     "Outbound Alternate Number Invalid",
-                                     "On code is invalid!",
-                                     "Off code is invalid!",
-                                     "Off Code could not be empty when On Code is set!",
-                                     "Number is invalid!",
-                                     "Number Invalid",
-                                     "New password is invalid!",
-                                     "NTP server2 is invalid!",
-                                     "NTP server1 is invalid!",
-                                     "MAC oriented is invalid!",
-                                     "Label is invalid!",
-                                     "Invalid Subnet Mask!",
-                                     "Invalid Paging Value!",
-                                     "Invalid IP Address!",
-                                     "Invalid DTMF value!",
-                                     "Invalid DHCP Start IP Address!",
-                                     "Invalid DHCP End IP Address!",
-                                     "Identity is invalid!",
-                                     "IPv6 prefix is invalid!",
-                                     "IPv4 Subnet mask is invalid!",
-                                     "IP address is invalid!",
-                                     "Hotline delay is invalid!",
-                                     "Gateway is invalid!",
-                                     "Forward to is invalid!",
-                                     "XSI is empty"};
-// Of those, the ones that only a save shows: another page that opens meanwhile may show the others.
-const char* const SAVE_FAILURE_NOTES[] = {"Save Config Failed, Please Retry!", "Save Failed!", "Set failed!",
-                                          "Set failly!"};
 
 // The pages that set a temporary state: a previewed backlight or contrast, silenced key clicks.
 const char* const TEMPORARY_STATE_PAGES[] = {"CDlgDisplayGeneral", "CDlgContrast", "CDlgRingtone"};
@@ -493,20 +417,17 @@ QStringList Differences(const sim::Settings& defaults, const sim::Settings& befo
     return differences;
 }
 
-bool IsAmong(const QString& text, const char* const* notes, size_t count)
-{
-    return std::any_of(notes, notes + count,
-                       [&](const char* note) { return text == note || text == ParseLangText(TranslateText(note)); });
-}
-
+// The phone says that what the user asked for did not happen, or refuses it, by the notes that the pages say as
+// failures.
 bool SaysItFailed(const QString& text)
 {
-    return IsAmong(text, FAILURE_NOTES, std::size(FAILURE_NOTES));
+    return IsFailureNote(text);
 }
 
+// Of those, the notes that only a save shows: another page that opens meanwhile may show the others.
 bool SaysASaveFailed(const QString& text)
 {
-    return IsAmong(text, SAVE_FAILURE_NOTES, std::size(SAVE_FAILURE_NOTES));
+    return IsFailureNote(text, true);
 }
 
 // The notes of the rest of the phone, which the shell shows on its own.
