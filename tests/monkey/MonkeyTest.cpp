@@ -7,8 +7,8 @@
 // - what a save leaves is what the user saw: a phone restarted from its files afterwards shows, on that page, what the
 //   user changed as it was shown when Save was pressed and every other row as a phone restarted before the visit showed
 //   it, or, when the phone said that the save failed, all of it as before;
-// - nothing that the user typed or chose on a shown page changes or vanishes there without a note, also when the page
-//   comes back from under another;
+// - nothing that the user typed or chose on a shown page changes or vanishes there without a note of failure or
+//   refusal, also when the page comes back from under another;
 // - a box never takes a key that was held down since before it opened;
 // - whenever no page that set one is shown, the backlight, the contrast and the key clicks are as stored;
 // - the network-change flag, which reboots the phone at the next timeout, is raised only by a changed network value;
@@ -1395,7 +1395,9 @@ private:
         const bool userEdit = edit && !save &&
                               (!hadBox || (boxTypeBefore != POPUPBOX_NOTE && boxTypeBefore != POPUPBOX_WAIT &&
                                            boxTypeBefore != POPUPBOX_CONFIRM));
-        const bool noted = !popup.isEmpty() && popup != popupBefore;
+        // Only a note that says what happened, a failure or a refusal, tells the user why the rows change: a wait
+        // box, such as a reload's, says nothing of what was typed.
+        const bool noted = popup != popupBefore && SaysItFailed(popup);
         m_typed.erase(std::remove_if(m_typed.begin(), m_typed.end(), [](const auto& entry) { return !entry.first; }),
                       m_typed.end());
         if (top) {
