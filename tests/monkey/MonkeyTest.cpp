@@ -1102,6 +1102,11 @@ private:
                 m_contrast[contrast.module] = contrast.contrast;
             }
         }
+        // A phone that restarted by itself, as a factory reset restarts it, starts its modules afresh.
+        if (sim::RebootCount() != m_reboots) {
+            m_reboots = sim::RebootCount();
+            m_contrast.clear();
+        }
         const QString front = FrontClass();
         if (std::any_of(std::begin(TEMPORARY_STATE_PAGES), std::end(TEMPORARY_STATE_PAGES),
                         [&](const char* page) { return front == page; }))
@@ -1609,6 +1614,7 @@ private:
     QString m_visitClass;           // the class of the visit's page as it opened
     std::optional<Judgement> m_judgement;
     std::map<int, int> m_contrast; // the contrast last sent to each expansion module since the start
+    int m_reboots = 0;             // the phone's restarts by itself, as the last check counted them
     QString m_savePage;            // the page in front when the last save was pressed
     bool m_commandPending = false; // whether a command page's request may still land
     bool m_landingAllowed = false; // whether a late answer may still land what a save or a confirm sent
