@@ -93,7 +93,7 @@ constexpr int LOST_REPLY_MS = 100'000'000;
 constexpr int REQUEST_TIMEOUT_MS = 1500; // the services give up on a lost reply, sooner than on a phone
 constexpr int STEPS_SHOWN_ON_A_CRASH = 60;
 constexpr size_t SLOWEST_SHOWN = 20;   // of the steps, by MONKEY_PROFILE
-constexpr int CANCEL_ONE_IN = 4;       // of the steps while a box is open
+constexpr int CANCEL_ONE_IN = 4;       // of the boxes, as each opens
 constexpr int DESTROY_BOX_ONE_IN = 40; // of the steps while a box is open over a page
 constexpr int SAVE_ONE_IN = 12;        // of the steps while a page is open
 constexpr int FAIL_SAVE_ONE_IN = 6;    // of those saves
@@ -291,6 +291,8 @@ const Exception EXCEPTIONS[] = {
      "a call centre command lands whatever another page saved or cancelled after it"},
     {UNCHANGED_WITHOUT_SAVE, Action::IDLE_POUND, R"(KeyGuard\.Locked)",
      "with the keypad lock on, # on the idle screen locks the keypad at once"},
+    {SAVED_AS_SHOWN, Action::SAVE, R"(AutoProvision\.(Url|UserName|Password))",
+     "the provisioning page stores its texts trimmed of blanks at both ends, so a row shows them so after the save"},
 };
 
 bool Matches(const char* pattern, const QStringList& keys)
@@ -651,8 +653,13 @@ private:
         // People cancel the boxes they wait in, and save pages, far more often than a key chosen at random would.
         if (boxOpen && sim::TopPage() && Between(1, DESTROY_BOX_ONE_IN) == 1)
             return {Kind::DESTROY, "box"};
-        if (boxOpen && Between(1, CANCEL_ONE_IN) == 1)
-            return {Kind::KEY, "Cancel"};
+        // Whether to cancel a box is decided once, when it has opened: a box cancelled at any step would hardly ever
+        // see its answer, since a slow answer takes real time and many steps.
+        if (CDlgBasePopupBox* box = MsgBox_GetTopPopupBox(); box && box != m_boxSeen) {
+            m_boxSeen = box;
+            if (Between(1, CANCEL_ONE_IN) == 1)
+                return {Kind::KEY, "Cancel"};
+        }
         // The shell may open a page of its own over one that waits for its server.
         if (sim::TopPage() && sim::IsRequestPending() && Between(1, COVER_ONE_IN) == 1)
             return {Kind::OPEN, AnyPage()};
@@ -1053,6 +1060,8 @@ private:
         ++m_judged;
 
         const ShownRows& loaded = *judgement.visit.loaded;
+        const bool trimmedOnSave =
+            FindException(SAVED_AS_SHOWN, Action::SAVE, Differences(m_defaults, judgement.visit.before, after));
         QStringList wrong;
         for (const auto& [label, shownAfter] : *now) {
             const auto atSave = judgement.atSave.find(label);
@@ -1060,7 +1069,7 @@ private:
             const bool changed = !judgement.saidFailed && atSave != judgement.atSave.end() &&
                                  (atLoad == loaded.end() || atLoad->second != atSave->second);
             if (changed) {
-                if (shownAfter != atSave->second)
+                if (shownAfter != atSave->second && !(shownAfter == atSave->second.trimmed() && trimmedOnSave))
                     wrong << QString("%1 shows \"%2\", though the user saved \"%3\"")
                                  .arg(label, shownAfter, atSave->second);
             } else if (const auto old = before->find(label); old != before->end() && old->second != shownAfter) {
@@ -1184,7 +1193,7 @@ private:
         // A later save, a power cut or a message makes what the files hold no longer the answer to the judged save,
         // and a box cancelled while it waits leaves the answer to the rules for late answers.
         if (m_judgement && !judged &&
-            (savePress || step.kind == Kind::KILL || step.kind == Kind::POST ||
+            (save || step.kind == Kind::KILL || step.kind == Kind::POST ||
              (step.kind == Kind::KEY && step.argument == "Cancel" && hadBox))) {
             m_judgement.reset();
             ++m_unjudged;
@@ -1613,12 +1622,13 @@ private:
     std::optional<Visit> m_opening; // a visit whose page waits in a box before it shows
     QString m_visitClass;           // the class of the visit's page as it opened
     std::optional<Judgement> m_judgement;
-    std::map<int, int> m_contrast; // the contrast last sent to each expansion module since the start
-    int m_reboots = 0;             // the phone's restarts by itself, as the last check counted them
-    QString m_savePage;            // the page in front when the last save was pressed
-    bool m_commandPending = false; // whether a command page's request may still land
-    bool m_landingAllowed = false; // whether a late answer may still land what a save or a confirm sent
-    QString m_landingRefusal;      // why not
+    std::map<int, int> m_contrast;        // the contrast last sent to each expansion module since the start
+    int m_reboots = 0;                    // the phone's restarts by itself, as the last check counted them
+    QPointer<CDlgBasePopupBox> m_boxSeen; // the last box that the random steps decided whether to cancel
+    QString m_savePage;                   // the page in front when the last save was pressed
+    bool m_commandPending = false;        // whether a command page's request may still land
+    bool m_landingAllowed = false;        // whether a late answer may still land what a save or a confirm sent
+    QString m_landingRefusal;             // why not
     // The hosted-PBX changes that a save or a confirm sent, whose answer has not come, with the page that sent them.
     std::map<const SentChange*, QString> m_sent;
     QString m_stepPage;
