@@ -100,6 +100,9 @@ constexpr int FAIL_SAVE_ONE_IN = 6;    // of those saves
 constexpr int COVER_ONE_IN = 8;        // of the steps while a page waits for its server
 constexpr int MENU_ONE_IN = 4;         // of the other openings, how many open a menu
 constexpr int VISIT_ONE_IN = 2;        // of the pages opened, how many are the hosted-PBX pages of a concrete account
+// Of those visits, how many go to a slow server, under whose wait box the user may cancel the load, type before the
+// answer, or see the page covered while its change is on its way.
+constexpr int SLOW_VISIT_ONE_IN = 2;
 // How long a freshly restarted phone may take to show a page whose records answer at once.
 constexpr int FRESH_LOAD_MS = 400;
 // Held keys repeat as Qt's own auto-repeat does on a desktop: after a delay, then at its rate.
@@ -695,7 +698,10 @@ private:
             return {kind, AnyOf(REPLIES)};
         case Kind::OPEN:
             if (Between(1, VISIT_ONE_IN) == 1)
-                return {Kind::VISIT, QString("%1 %2").arg(AnyOf(ACCOUNT_PAGES)).arg(AnyOf(ACCOUNT_IDS))};
+                return {Kind::VISIT, QString("%1 %2%3")
+                                         .arg(AnyOf(ACCOUNT_PAGES))
+                                         .arg(AnyOf(ACCOUNT_IDS))
+                                         .arg(Between(1, SLOW_VISIT_ONE_IN) == 1 ? " slow" : "")};
             if (Between(1, IN_PLACE_ONE_IN) == 1)
                 return {kind, AnyOf(IN_PLACE).page};
             return {kind, AnyPage()};
@@ -1162,6 +1168,8 @@ private:
         const QPointer<CDlgBasePopupBox> boxBefore = MsgBox_GetTopPopupBox();
         const bool hadBox = boxBefore;
         const POPUPBOX_TYPE boxTypeBefore = boxBefore ? boxBefore->GetType() : POPUPBOX_NOTE;
+        // A list to pick from, such as the directory that a key's value is picked from, whatever its type.
+        const bool boxOffersChoices = dynamic_cast<const CDlgListPopBox*>(boxBefore.data());
         bool confirmed = false;
         if (boxBefore && boxTypeBefore != POPUPBOX_NOTE && boxTypeBefore != POPUPBOX_WAIT)
             QObject::connect(
@@ -1260,6 +1268,8 @@ private:
             break;
         case Kind::OPEN:
         case Kind::VISIT:
+            if (step.kind == Kind::VISIT && words.value(2) == "slow")
+                test::Set(sim::REPLY_DELAY, SLOW_REPLY_MS);
             OpenStep(step);
             break;
         case Kind::SAVE:
@@ -1406,9 +1416,10 @@ private:
         // What the user typed or chose stays on the page unless a note says otherwise. Input that reaches the page,
         // or a box that offers choices, is the user's; what a note, a wait box, the answer of a server or time does
         // to the rows is the page's.
-        const bool userEdit = edit && !save &&
-                              (!hadBox || (boxTypeBefore != POPUPBOX_NOTE && boxTypeBefore != POPUPBOX_WAIT &&
-                                           boxTypeBefore != POPUPBOX_CONFIRM));
+        const bool userEdit =
+            edit && !save &&
+            (!hadBox || boxOffersChoices ||
+             (boxTypeBefore != POPUPBOX_NOTE && boxTypeBefore != POPUPBOX_WAIT && boxTypeBefore != POPUPBOX_CONFIRM));
         // Only a note that says what happened, a failure or a refusal, tells the user why the rows change: a wait
         // box, such as a reload's, says nothing of what was typed.
         const bool noted = popup != popupBefore && SaysItFailed(popup);
