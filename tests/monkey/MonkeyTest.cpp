@@ -952,6 +952,25 @@ private:
         Restart();
     }
 
+    // A pause lets the time of the open boxes pass too: a note that would have gone meanwhile goes now.
+    static void PassBoxTime(int ms)
+    {
+        for (int passed = 0; passed < HOME_TRIES; ++passed) {
+            CDlgBasePopupBox* box = MsgBox_GetTopPopupBox();
+            const QList<QTimer*> timers =
+                box ? box->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly) : QList<QTimer*>();
+            const auto due = std::find_if(timers.begin(), timers.end(), [ms](const QTimer* timer) {
+                return timer->isActive() && timer->isSingleShot() && timer->remainingTime() <= ms;
+            });
+            if (due == timers.end())
+                return;
+            (*due)->start(0);
+            const QPointer<CDlgBasePopupBox> ending = box;
+            if (!test::WaitUntil([&] { return !ending || MsgBox_GetTopPopupBox() != ending; }, BOX_PATIENCE_MS))
+                return;
+        }
+    }
+
     // A key held down: its press, Qt's auto-repeat of it after the delay and at the rate, and its release. Each box
     // that opens meanwhile is watched for whether the held key answered it.
     QString Hold(const QString& name, int ms)
@@ -1246,6 +1265,7 @@ private:
             break;
         case Kind::PAUSE:
             m_now += step.argument.toInt();
+            PassBoxTime(step.argument.toInt());
             if (m_deadline && *m_deadline <= m_now) {
                 timerFired = true;
                 firedAt = *m_deadline;
