@@ -20,8 +20,9 @@
 // requests, a save whose k-th write fails, slow and lost server replies, power cuts, also in the middle of a save,
 // and the shell destroying the shown page, also while a box of its own is open or it waits in one. Values are stored
 // that a page must show otherwise than they are stored. Simulated time passes between the steps: the run keeps the
-// inactivity timer's deadline itself and fires it when a pause reaches it, so a minute costs nothing.
-// A held key, while no request waits for its answer, and a pause of the library pass in simulated time too.
+// inactivity timer's deadline itself and fires it when a pause reaches it, so a minute costs nothing; a pause ends
+// the open boxes whose time-out it reaches too. A held key, while no request waits for its answer, and a pause of the
+// library pass in simulated time too.
 //
 // MONKEY_SEED and MONKEY_EVENTS choose the run. A broken promise is shrunk to a short list of steps, printed one to a
 // line; MONKEY_REPLAY=FILE runs such a list instead of a random one. MONKEY_TRACE prints each step as it starts, for a
@@ -92,14 +93,15 @@ constexpr int SLOW_REPLY_MS = 400;
 constexpr int LOST_REPLY_MS = 100'000'000;
 constexpr int REQUEST_TIMEOUT_MS = 1500; // the services give up on a lost reply, sooner than on a phone
 constexpr int STEPS_SHOWN_ON_A_CRASH = 60;
-constexpr size_t SLOWEST_SHOWN = 20;   // of the steps, by MONKEY_PROFILE
-constexpr int CANCEL_ONE_IN = 4;       // of the boxes, as each opens
-constexpr int DESTROY_BOX_ONE_IN = 40; // of the steps while a box is open over a page
-constexpr int SAVE_ONE_IN = 12;        // of the steps while a page is open
-constexpr int FAIL_SAVE_ONE_IN = 6;    // of those saves
-constexpr int COVER_ONE_IN = 8;        // of the steps while a page waits for its server
-constexpr int MENU_ONE_IN = 4;         // of the other openings, how many open a menu
-constexpr int VISIT_ONE_IN = 2;        // of the pages opened, how many are the hosted-PBX pages of a concrete account
+constexpr size_t SLOWEST_SHOWN = 20;      // of the steps, by MONKEY_PROFILE
+constexpr int CANCEL_ONE_IN = 4;          // of the boxes, as each opens
+constexpr int DESTROY_BOX_ONE_IN = 40;    // of the steps while a box is open over a page
+constexpr int SAVE_ONE_IN = 12;           // of the steps while a page is open
+constexpr int FAIL_SAVE_ONE_IN = 6;       // of those saves
+constexpr int COVER_ONE_IN = 8;           // of the steps while a page waits for its server
+constexpr int WAIT_FOR_ANSWER_ONE_IN = 4; // of the steps while a box waits for the server
+constexpr int MENU_ONE_IN = 4;            // of the other openings, how many open a menu
+constexpr int VISIT_ONE_IN = 2; // of the pages opened, how many are the hosted-PBX pages of a concrete account
 // Of those visits, how many go to a slow server, under whose wait box the user may cancel the load, type before the
 // answer, or see the page covered while its change is on its way.
 constexpr int SLOW_VISIT_ONE_IN = 2;
@@ -666,6 +668,9 @@ private:
         // The shell may open a page of its own over one that waits for its server.
         if (sim::TopPage() && sim::IsRequestPending() && Between(1, COVER_ONE_IN) == 1)
             return {Kind::OPEN, AnyPage()};
+        // A person waits for the box that waits for the server, so that a slow answer comes within a few steps.
+        if (boxOpen && sim::IsRequestPending() && Between(1, WAIT_FOR_ANSWER_ONE_IN) == 1)
+            return {Kind::WAIT, QString::number(SLOW_REPLY_MS + 50)};
         const bool onVisit = sim::TopPage() && sim::TopPage() == m_visit.page && m_visit.loaded;
         if (sim::TopPage() && Between(1, onVisit ? SAVE_ONE_IN / 2 : SAVE_ONE_IN) == 1) {
             if (!boxOpen && Between(1, FAIL_SAVE_ONE_IN) == 1)
