@@ -296,6 +296,8 @@ const Exception EXCEPTIONS[] = {
      "a call centre command lands whatever another page saved or cancelled after it"},
     {UNCHANGED_WITHOUT_SAVE, Action::IDLE_POUND, R"(KeyGuard\.Locked)",
      "with the keypad lock on, # on the idle screen locks the keypad at once"},
+    {UNCHANGED_WITHOUT_SAVE, Action::SOFTKEY, R"(Bluetooth\.Device\.(\d+\..*|Count))",
+     "the Bluetooth page's Scan softkey keeps the devices that the scan found, which is what it is for"},
     {SAVED_AS_SHOWN, Action::SAVE, R"(AutoProvision\.(Url|UserName|Password))",
      "the provisioning page stores its texts trimmed of blanks at both ends, so a row shows them so after the save"},
 };
