@@ -1514,6 +1514,15 @@ private:
                 m_visit.page = nullptr;
             else if (!screen.popup && !sim::IsRequestPending())
                 m_visit.loaded = RowsOf(screen);
+        } else if (m_visit.page && top == m_visit.page && !userEdit && !screen.popup && !sim::IsRequestPending()) {
+            // A page that loads again, such as one whose first load was cancelled, shows what it loaded then in the
+            // rows that the user has not changed: that is what the user left alone.
+            const auto typed =
+                std::find_if(m_typed.begin(), m_typed.end(), [&](const auto& entry) { return entry.first == top; });
+            for (const auto& [label, value] : RowsOf(screen)) {
+                if (typed == m_typed.end() || !typed->second.count(label))
+                    (*m_visit.loaded)[label] = value;
+            }
         }
 
         // The judged save: whether the phone said that it failed, and its judgement once its answer is in.
