@@ -1721,3 +1721,25 @@ TEST_F(Monkey, RandomUseKeepsThePhonesPromises)
     if (failure)
         Report(*failure, ShrinkTo(steps, *failure), run);
 }
+
+// Steps after which the phone keeps its promises, and which a checker that misread the screen took for broken ones.
+TEST_F(Monkey, KeptPromisesAreJudgedAsKept)
+{
+    const char* const runs[][7] = {
+        // A refusal that no list of failure notes named: nothing was stored, and the phone said why.
+        {"open OpenSubPage(network_vpn)", "key Left", "save", "destroy box"},
+        // A number and a label picked from the directory in its list box are the user's choice.
+        {"open OpenSubPage(line_key_item_8)", "key Right", "save", "key Cancel", "key *", "key OK", "key OK"},
+        // The Bluetooth page's scan keeps the devices that it found.
+        {"open OpenSubPage(bluetooth_menu)", "key F2"},
+    };
+    for (const auto& run : runs) {
+        std::vector<Step> steps;
+        for (const char* line : run) {
+            if (line)
+                steps.push_back(*Step::Parse(line));
+        }
+        const std::optional<Failure> failure = Replay(steps);
+        EXPECT_FALSE(failure) << run[0] << ": " << (failure ? failure->promise + "\n" + failure->detail : "");
+    }
+}
