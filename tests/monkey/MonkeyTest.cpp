@@ -1227,7 +1227,7 @@ private:
         // A later save, a power cut or a message makes what the files hold no longer the answer to the judged save,
         // and a box cancelled while it waits leaves the answer to the rules for late answers.
         if (m_judgement && !judged &&
-            (save || step.kind == Kind::KILL || step.kind == Kind::POST ||
+            (save || step.kind == Kind::KILL || step.kind == Kind::KILL_SAVING || step.kind == Kind::POST ||
              (step.kind == Kind::KEY && step.argument == "Cancel" && hadBox))) {
             m_judgement.reset();
             ++m_unjudged;
@@ -1732,6 +1732,8 @@ TEST_F(Monkey, KeptPromisesAreJudgedAsKept)
         {"open OpenSubPage(line_key_item_8)", "key Right", "save", "key Cancel", "key *", "key OK", "key OK"},
         // The Bluetooth page's scan keeps the devices that it found.
         {"open OpenSubPage(bluetooth_menu)", "key F2"},
+        // A power cut while a change is on its way to the server leaves no answer to judge the save by.
+        {"reply slow", "visit Mobility 0", "wait 450", "key Down", "key 4", "save", "kill-saving 2"},
     };
     for (const auto& run : runs) {
         std::vector<Step> steps;
