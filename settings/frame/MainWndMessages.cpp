@@ -46,7 +46,7 @@ int CMainWnd::OnMainWndMessage(ETL_MsgQueueHelper::msgObject& message)
         return 0;
     }
     case MSG_RETRIEVE_FAILED:
-        ShowNote("Retrieve Failed");
+        ShowFailure("Retrieve Failed");
         return 0;
     case MSG_FIRMWARE_UPDATE:
         ShowFirmwareUpdate(message);

@@ -210,10 +210,12 @@ void CDlgBaseSubPage::Save()
     InputDataErrorInfo error;
     if (!IsInputDataValid(error)) {
         SetErrorFocus(error.widget);
-        if (error.asWritten)
+        if (error.asWritten) {
+            KeepFailureNote(error.message);
             MsgBox_PopupMessageBox(error.message, POPUPBOX_NOTE, NOTE_MS);
-        else
-            ShowNote(error.message);
+        } else {
+            ShowFailure(error.message);
+        }
     } else if (const auto [saved, stored] = StoreWhole([this] { return SavePageData(); }); saved && stored) {
         SaveCompleted();
         UIManager_PutPrivateDlg(this);

@@ -64,6 +64,8 @@ CDlgBasePopupBox::CDlgBasePopupBox(QWidget* mask) : QDialog(mask)
         });
     }
 
+    // A child, so that a test that lets time pass faster can find it.
+    m_timer.setParent(this);
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this,

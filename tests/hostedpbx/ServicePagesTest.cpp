@@ -1,5 +1,6 @@
 #include "platform/SubPage.h"
 #include "platform/WindowStack.h"
+#include "settings/pages/common/Notes.h"
 #include "simulator/shell/WindowStack.h"
 #include "tests/hostedpbx/XsiFixture.h"
 
@@ -113,6 +114,7 @@ TEST_F(ServicePages, MobilityRefusesABadNumberInEnglish)
     EXPECT_EQ(info.message, "Invalid Number"); // not marked for translation
     Keys("F4");
     EXPECT_EQ(Popup(), "Invalid Number");
+    EXPECT_TRUE(IsFailureNote(Popup()));
     Keys("OK");
     EXPECT_EQ(SelectedLabel(), "2.Mobile Phone Number");
 }

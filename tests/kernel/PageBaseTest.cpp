@@ -1,7 +1,9 @@
+#include "UICommon/UIKernel/LanguageHelper.h"
 #include "platform/Menu.h"
 #include "settings/frame/BluetoothAddData.h"
 #include "settings/frame/MainWnd.h"
 #include "settings/frame/SettingBluetoothItem.h"
+#include "settings/pages/common/InputCheck.h"
 #include "settings/pages/common/Notes.h"
 #include "settings/pages/common/PageRows.h"
 #include "simulator/shell/Input.h"
@@ -61,7 +63,38 @@ protected:
     PageRows rows{page};
 };
 
+using Notes = test::PhoneTest;
+
 } // namespace
+
+TEST_F(Notes, OfFailureAreKnownAsSuchAndOfASaveOnlyWhenOnlyASaveShowsThem)
+{
+    InputDataErrorInfo info;
+    EXPECT_FALSE(Refuse(info, "A refused text!", nullptr));
+    std::optional<bool> answers;
+    test::Do([&] {
+        const bool failed = ShowSaveFailure("A failed save!", 1) || ShowFailure("A failed load!", 1);
+        ShowNote("A saved text!", 1);
+        answers = failed;
+    });
+    ASSERT_TRUE(test::WaitUntil([&] { return answers.has_value(); }));
+    EXPECT_FALSE(*answers);
+    const struct
+    {
+        const char* text;
+        bool failure;
+        bool ofASave;
+    } notes[] = {{"A refused text!", true, false},
+                 {"A failed save!", true, true},
+                 {"A failed load!", true, false},
+                 {"A saved text!", false, false}};
+    for (const auto& note : notes) {
+        for (const QString& shown : {QString(note.text), TranslateText(note.text)}) {
+            EXPECT_EQ(IsFailureNote(shown), note.failure) << note.text;
+            EXPECT_EQ(IsFailureNote(shown, true), note.ofASave) << note.text;
+        }
+    }
+}
 
 TEST_F(PageBase, APageClosedUnderItsOwnWaitBoxLivesUntilItsCallReturns)
 {

@@ -7,8 +7,8 @@
 // - what a save leaves is what the user saw: a phone restarted from its files afterwards shows, on that page, what the
 //   user changed as it was shown when Save was pressed and every other row as a phone restarted before the visit showed
 //   it, or, when the phone said that the save failed, all of it as before;
-// - nothing that the user typed or chose on a shown page changes or vanishes there without a note, also when the page
-//   comes back from under another;
+// - nothing that the user typed or chose on a shown page changes or vanishes there without a note of failure or
+//   refusal, also when the page comes back from under another;
 // - a box never takes a key that was held down since before it opened;
 // - whenever no page that set one is shown, the backlight, the contrast and the key clicks are as stored;
 // - the network-change flag, which reboots the phone at the next timeout, is raised only by a changed network value;
@@ -20,8 +20,9 @@
 // requests, a save whose k-th write fails, slow and lost server replies, power cuts, also in the middle of a save,
 // and the shell destroying the shown page, also while a box of its own is open or it waits in one. Values are stored
 // that a page must show otherwise than they are stored. Simulated time passes between the steps: the run keeps the
-// inactivity timer's deadline itself and fires it when a pause reaches it, so a minute costs nothing.
-// A held key, while no request waits for its answer, and a pause of the library pass in simulated time too.
+// inactivity timer's deadline itself and fires it when a pause reaches it, so a minute costs nothing; a pause ends
+// the open boxes whose time-out it reaches too. A held key, while no request waits for its answer, and a pause of the
+// library pass in simulated time too.
 //
 // MONKEY_SEED and MONKEY_EVENTS choose the run. A broken promise is shrunk to a short list of steps, printed one to a
 // line; MONKEY_REPLAY=FILE runs such a list instead of a random one. MONKEY_TRACE prints each step as it starts, for a
@@ -38,6 +39,7 @@
 #include "settings/frame/MsgBox.h"
 #include "settings/frame/NetworkChangeObject.h"
 #include "settings/frame/ScreenLayout.h"
+#include "settings/pages/common/Notes.h"
 #include "simulator/etl/Sleep.h"
 #include "simulator/services/Display.h"
 #include "simulator/services/Faults.h"
@@ -91,14 +93,18 @@ constexpr int SLOW_REPLY_MS = 400;
 constexpr int LOST_REPLY_MS = 100'000'000;
 constexpr int REQUEST_TIMEOUT_MS = 1500; // the services give up on a lost reply, sooner than on a phone
 constexpr int STEPS_SHOWN_ON_A_CRASH = 60;
-constexpr size_t SLOWEST_SHOWN = 20;   // of the steps, by MONKEY_PROFILE
-constexpr int CANCEL_ONE_IN = 4;       // of the steps while a box is open
-constexpr int DESTROY_BOX_ONE_IN = 40; // of the steps while a box is open over a page
-constexpr int SAVE_ONE_IN = 12;        // of the steps while a page is open
-constexpr int FAIL_SAVE_ONE_IN = 6;    // of those saves
-constexpr int COVER_ONE_IN = 8;        // of the steps while a page waits for its server
-constexpr int MENU_ONE_IN = 4;         // of the other openings, how many open a menu
-constexpr int VISIT_ONE_IN = 2;        // of the pages opened, how many are the hosted-PBX pages of a concrete account
+constexpr size_t SLOWEST_SHOWN = 20;      // of the steps, by MONKEY_PROFILE
+constexpr int CANCEL_ONE_IN = 4;          // of the boxes, as each opens
+constexpr int DESTROY_BOX_ONE_IN = 40;    // of the steps while a box is open over a page
+constexpr int SAVE_ONE_IN = 12;           // of the steps while a page is open
+constexpr int FAIL_SAVE_ONE_IN = 6;       // of those saves
+constexpr int COVER_ONE_IN = 8;           // of the steps while a page waits for its server
+constexpr int WAIT_FOR_ANSWER_ONE_IN = 4; // of the steps while a box waits for the server
+constexpr int MENU_ONE_IN = 4;            // of the other openings, how many open a menu
+constexpr int VISIT_ONE_IN = 2; // of the pages opened, how many are the hosted-PBX pages of a concrete account
+// Of those visits, how many go to a slow server, under whose wait box the user may cancel the load, type before the
+// answer, or see the page covered while its change is on its way.
+constexpr int SLOW_VISIT_ONE_IN = 2;
 // How long a freshly restarted phone may take to show a page whose records answer at once.
 constexpr int FRESH_LOAD_MS = 400;
 // Held keys repeat as Qt's own auto-repeat does on a desktop: after a delay, then at its rate.
@@ -153,105 +159,6 @@ const char* const REPLIES[] = {"fast", "slow", "lost"};
 // A return to idle, as the inactivity timer does, or the page in front destroyed at once, as another shell may, also
 // under a box of the shell's own, or under one of the page's own, in which its code may wait.
 const char* const DESTROYERS[] = {"idle", "page", "under-box"};
-
-// The notes with which pages say that what the user asked for did not happen. The phone said that a save failed when
-// one of these showed, in English or translated.
-const char* const FAILURE_NOTES[] = {"Save Config Failed, Please Retry!",
-                                     "Save Failed!",
-                                     "Load Failed!",
-                                     "Load Failed",
-                                     "Load Config Data Failed!",
-                                     "GetConfigData Failed, Please Retry!",
-                                     "Set failed!",
-                                     "Set failly!",
-                                     "Failed to modify password!",
-                                     "Password is wrong!",
-                                     "XSI access password is wrong !",
-                                     "Web access password is wrong !",
-                                     "The old password is incorrect!",
-                                     "Current PIN is incorrect!",
-                                     "Delete Failed!",
-                                     "Retrieve Failed",
-                                     "Login Failed.",
-                                     "Connect failed.",
-                                     "Disconnect Failed.",
-                                     "Register Failed",
-                                     "Register fail",
-                                     "Paging failed!",
-                                     "Information is not complete!",
-                                     "Password is invalid!",
-                                     "User name is invalid!",
-                                     "Invalid Number",
-                                     "Date is invalid!",
-                                     "URL is invalid!",
-                                     "SIP server1 is invalid!",
-                                     "SIP server2 is invalid!",
-                                     "Register name is invalid!",
-                                     "Voice Number is invalid!",
-                                     "Value is invalid!",
-                                     "VID nubmer is invalid!",
-                                     "Time is invalid!",
-                                     "Sec.DNS is invalid!",
-                                     "Pri.DNS is invalid!",
-                                     "STUN server is invalid!",
-                                     "Reject on code is invalid!",
-                                     "Reject off code is invalid!",
-                                     "Redial Time is invalid!",
-                                     "Redial Interval is invalid!",
-                                     "Priority is invalid!",
-                                     "PPPoEUser is invalid!",
-                                     "PPPoE Password is invalid!",
-                                     "Outbound proxy is invalid!",
-                                     "Outbound Alternate Number Invalid",
-                                     "On code is invalid!",
-                                     "Off code is invalid!",
-                                     "Off Code could not be empty when On Code is set!",
-                                     "Number is invalid!",
-                                     "Number Invalid",
-                                     "New password is invalid!",
-                                     "NTP server2 is invalid!",
-                                     "NTP server1 is invalid!",
-                                     "MAC oriented is invalid!",
-                                     "Label is invalid!",
-                                     "Invalid Subnet Mask!",
-                                     "Invalid Paging Value!",
-                                     "Invalid IP Address!",
-                                     "Invalid DTMF value!",
-                                     "Invalid DHCP Start IP Address!",
-                                     "Invalid DHCP End IP Address!",
-                                     "Identity is invalid!",
-                                     "IPv6 prefix is invalid!",
-                                     "IPv4 Subnet mask is invalid!",
-                                     "IP address is invalid!",
-                                     "Hotline delay is invalid!",
-                                     "Gateway is invalid!",
-                                     "Forward to is invalid!",
-                                     "XSI is empty",
-                                     "Off code can't be empty!",
-                                     "Call off code can't be empty!",
-                                     "Call on code is invalid!",
-                                     "Call off code is invalid!",
-                                     "Reject off code can't be empty!",
-                                     "Display name is invalid!",
-                                     "BridgeID is invalid!",
-                                     "Common is invalid!",
-                                     "Please input a nonempty name",
-                                     "Number exists",
-                                     "Number already exists!",
-                                     "Please upload VPN config file firstly!",
-                                     "VLAN unsupported in PPPoE!",
-                                     "VID number should be 1-4094!",
-                                     "Priority should be 0-7!",
-                                     "Hotline delay should be 0-10!",
-                                     "PINs don't match!",
-                                     "UserID Can't be Empty!",
-                                     "Need a Number",
-                                     "Account Not Usable!",
-                                     "AutoBLFList is on, manually configing is forbiden!",
-                                     "AutoFavorite is on, manually configing is forbiden!"};
-// Of those, the ones that only a save shows: another page that opens meanwhile may show the others.
-const char* const SAVE_FAILURE_NOTES[] = {"Save Config Failed, Please Retry!", "Save Failed!", "Set failed!",
-                                          "Set failly!"};
 
 // The pages that set a temporary state: a previewed backlight or contrast, silenced key clicks.
 const char* const TEMPORARY_STATE_PAGES[] = {"CDlgDisplayGeneral", "CDlgContrast", "CDlgRingtone"};
@@ -403,6 +310,10 @@ const Exception EXCEPTIONS[] = {
      "a call centre command lands whatever another page saved or cancelled after it"},
     {UNCHANGED_WITHOUT_SAVE, Action::IDLE_POUND, R"(KeyGuard\.Locked)",
      "with the keypad lock on, # on the idle screen locks the keypad at once"},
+    {UNCHANGED_WITHOUT_SAVE, Action::SOFTKEY, R"(Bluetooth\.Device\.(\d+\..*|Count))",
+     "the Bluetooth page's Scan softkey keeps the devices that the scan found, which is what it is for"},
+    {SAVED_AS_SHOWN, Action::SAVE, R"(AutoProvision\.(Url|UserName|Password))",
+     "the provisioning page stores its texts trimmed of blanks at both ends, so a row shows them so after the save"},
 };
 
 bool Matches(const char* pattern, const QStringList& keys)
@@ -529,20 +440,17 @@ QStringList Differences(const sim::Settings& defaults, const sim::Settings& befo
     return differences;
 }
 
-bool IsAmong(const QString& text, const char* const* notes, size_t count)
-{
-    return std::any_of(notes, notes + count,
-                       [&](const char* note) { return text == note || text == ParseLangText(TranslateText(note)); });
-}
-
+// The phone says that what the user asked for did not happen, or refuses it, by the notes that the pages say as
+// failures.
 bool SaysItFailed(const QString& text)
 {
-    return IsAmong(text, FAILURE_NOTES, std::size(FAILURE_NOTES));
+    return IsFailureNote(text);
 }
 
+// Of those, the notes that only a save shows: another page that opens meanwhile may show the others.
 bool SaysASaveFailed(const QString& text)
 {
-    return IsAmong(text, SAVE_FAILURE_NOTES, std::size(SAVE_FAILURE_NOTES));
+    return IsFailureNote(text, true);
 }
 
 // The notes of the rest of the phone, which the shell shows on its own.
@@ -766,11 +674,19 @@ private:
         // People cancel the boxes they wait in, and save pages, far more often than a key chosen at random would.
         if (boxOpen && sim::TopPage() && Between(1, DESTROY_BOX_ONE_IN) == 1)
             return {Kind::DESTROY, "box"};
-        if (boxOpen && Between(1, CANCEL_ONE_IN) == 1)
-            return {Kind::KEY, "Cancel"};
+        // Whether to cancel a box is decided once, when it has opened: a box cancelled at any step would hardly ever
+        // see its answer, since a slow answer takes real time and many steps.
+        if (CDlgBasePopupBox* box = MsgBox_GetTopPopupBox(); box && box != m_boxSeen) {
+            m_boxSeen = box;
+            if (Between(1, CANCEL_ONE_IN) == 1)
+                return {Kind::KEY, "Cancel"};
+        }
         // The shell may open a page of its own over one that waits for its server.
         if (sim::TopPage() && sim::IsRequestPending() && Between(1, COVER_ONE_IN) == 1)
             return {Kind::OPEN, AnyPage()};
+        // A person waits for the box that waits for the server, so that a slow answer comes within a few steps.
+        if (boxOpen && sim::IsRequestPending() && Between(1, WAIT_FOR_ANSWER_ONE_IN) == 1)
+            return {Kind::WAIT, QString::number(SLOW_REPLY_MS + 50)};
         const bool onVisit = sim::TopPage() && sim::TopPage() == m_visit.page && m_visit.loaded;
         if (sim::TopPage() && Between(1, onVisit ? SAVE_ONE_IN / 2 : SAVE_ONE_IN) == 1) {
             if (!boxOpen && Between(1, FAIL_SAVE_ONE_IN) == 1)
@@ -803,7 +719,10 @@ private:
             return {kind, AnyOf(REPLIES)};
         case Kind::OPEN:
             if (Between(1, VISIT_ONE_IN) == 1)
-                return {Kind::VISIT, QString("%1 %2").arg(AnyOf(ACCOUNT_PAGES)).arg(AnyOf(ACCOUNT_IDS))};
+                return {Kind::VISIT, QString("%1 %2%3")
+                                         .arg(AnyOf(ACCOUNT_PAGES))
+                                         .arg(AnyOf(ACCOUNT_IDS))
+                                         .arg(Between(1, SLOW_VISIT_ONE_IN) == 1 ? " slow" : "")};
             if (Between(1, IN_PLACE_ONE_IN) == 1)
                 return {kind, AnyOf(IN_PLACE).page};
             return {kind, AnyPage()};
@@ -1054,6 +973,25 @@ private:
         Restart();
     }
 
+    // A pause lets the time of the open boxes pass too: a note that would have gone meanwhile goes now.
+    static void PassBoxTime(int ms)
+    {
+        for (int passed = 0; passed < HOME_TRIES; ++passed) {
+            CDlgBasePopupBox* box = MsgBox_GetTopPopupBox();
+            const QList<QTimer*> timers =
+                box ? box->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly) : QList<QTimer*>();
+            const auto due = std::find_if(timers.begin(), timers.end(), [ms](const QTimer* timer) {
+                return timer->isActive() && timer->isSingleShot() && timer->remainingTime() <= ms;
+            });
+            if (due == timers.end())
+                return;
+            (*due)->start(0);
+            const QPointer<CDlgBasePopupBox> ending = box;
+            if (!test::WaitUntil([&] { return !ending || MsgBox_GetTopPopupBox() != ending; }, BOX_PATIENCE_MS))
+                return;
+        }
+    }
+
     // A key held down: its press, Qt's auto-repeat of it after the delay and at the rate, and its release. Each box
     // that opens meanwhile is watched for whether the held key answered it.
     QString Hold(const QString& name, int ms)
@@ -1168,6 +1106,8 @@ private:
         ++m_judged;
 
         const ShownRows& loaded = *judgement.visit.loaded;
+        const bool trimmedOnSave =
+            FindException(SAVED_AS_SHOWN, Action::SAVE, Differences(m_defaults, judgement.visit.before, after));
         QStringList wrong;
         for (const auto& [label, shownAfter] : *now) {
             const auto atSave = judgement.atSave.find(label);
@@ -1175,8 +1115,7 @@ private:
             const bool changed = !judgement.saidFailed && atSave != judgement.atSave.end() &&
                                  (atLoad == loaded.end() || atLoad->second != atSave->second);
             if (changed) {
-                // Many fields store their text without surrounding blanks, and show it so once read again.
-                if (shownAfter != atSave->second && shownAfter != atSave->second.trimmed())
+                if (shownAfter != atSave->second && !(shownAfter == atSave->second.trimmed() && trimmedOnSave))
                     wrong << QString("%1 shows \"%2\", though the user saved \"%3\"")
                                  .arg(label, shownAfter, atSave->second);
             } else if (const auto old = before->find(label); old != before->end() && old->second != shownAfter) {
@@ -1217,6 +1156,11 @@ private:
                 std::memcpy(&contrast, message.GetExtraData(), sizeof(contrast));
                 m_contrast[contrast.module] = contrast.contrast;
             }
+        }
+        // A phone that restarted by itself, as a factory reset restarts it, starts its modules afresh.
+        if (sim::RebootCount() != m_reboots) {
+            m_reboots = sim::RebootCount();
+            m_contrast.clear();
         }
         const QString front = FrontClass();
         if (std::any_of(std::begin(TEMPORARY_STATE_PAGES), std::end(TEMPORARY_STATE_PAGES),
@@ -1265,8 +1209,8 @@ private:
         const QPointer<CDlgBasePopupBox> boxBefore = MsgBox_GetTopPopupBox();
         const bool hadBox = boxBefore;
         const POPUPBOX_TYPE boxTypeBefore = boxBefore ? boxBefore->GetType() : POPUPBOX_NOTE;
-        // A list box is a choice, though it answers with OK and Cancel as a question does.
-        const bool choiceBox = qobject_cast<CDlgListPopBox*>(boxBefore.data());
+        // A list to pick from, such as the directory that a key's value is picked from, whatever its type.
+        const bool boxOffersChoices = dynamic_cast<const CDlgListPopBox*>(boxBefore.data());
         bool confirmed = false;
         if (boxBefore && boxTypeBefore != POPUPBOX_NOTE && boxTypeBefore != POPUPBOX_WAIT)
             QObject::connect(
@@ -1298,7 +1242,7 @@ private:
         // A later save, a power cut or a message makes what the files hold no longer the answer to the judged save,
         // and a box cancelled while it waits leaves the answer to the rules for late answers.
         if (m_judgement && !judged &&
-            (savePress || step.kind == Kind::KILL || step.kind == Kind::POST ||
+            (save || step.kind == Kind::KILL || step.kind == Kind::KILL_SAVING || step.kind == Kind::POST ||
              (step.kind == Kind::KEY && step.argument == "Cancel" && hadBox))) {
             m_judgement.reset();
             ++m_unjudged;
@@ -1343,6 +1287,7 @@ private:
             break;
         case Kind::PAUSE:
             m_now += step.argument.toInt();
+            PassBoxTime(step.argument.toInt());
             if (m_deadline && *m_deadline <= m_now) {
                 timerFired = true;
                 firedAt = *m_deadline;
@@ -1365,6 +1310,8 @@ private:
             break;
         case Kind::OPEN:
         case Kind::VISIT:
+            if (step.kind == Kind::VISIT && words.value(2) == "slow")
+                test::Set(sim::REPLY_DELAY, SLOW_REPLY_MS);
             OpenStep(step);
             break;
         case Kind::SAVE:
@@ -1517,9 +1464,11 @@ private:
         // to the rows is the page's.
         const bool userEdit =
             edit && !save &&
-            (!hadBox || choiceBox ||
+            (!hadBox || boxOffersChoices ||
              (boxTypeBefore != POPUPBOX_NOTE && boxTypeBefore != POPUPBOX_WAIT && boxTypeBefore != POPUPBOX_CONFIRM));
-        const bool noted = !popup.isEmpty() && popup != popupBefore;
+        // Only a note that says what happened, a failure or a refusal, tells the user why the rows change: a wait
+        // box, such as a reload's, says nothing of what was typed.
+        const bool noted = popup != popupBefore && SaysItFailed(popup);
         m_typed.erase(std::remove_if(m_typed.begin(), m_typed.end(), [](const auto& entry) { return !entry.first; }),
                       m_typed.end());
         if (top) {
@@ -1584,6 +1533,15 @@ private:
                 m_visit.page = nullptr;
             else if (!screen.popup && !sim::IsRequestPending())
                 m_visit.loaded = RowsOf(screen);
+        } else if (m_visit.page && top == m_visit.page && !userEdit && !screen.popup && !sim::IsRequestPending()) {
+            // A page that loads again, such as one whose first load was cancelled, shows what it loaded then in the
+            // rows that the user has not changed: that is what the user left alone.
+            const auto typed =
+                std::find_if(m_typed.begin(), m_typed.end(), [&](const auto& entry) { return entry.first == top; });
+            for (const auto& [label, value] : RowsOf(screen)) {
+                if (typed == m_typed.end() || !typed->second.count(label))
+                    (*m_visit.loaded)[label] = value;
+            }
         }
 
         // The judged save: whether the phone said that it failed, and its judgement once its answer is in.
@@ -1727,11 +1685,13 @@ private:
     std::optional<Visit> m_opening; // a visit whose page waits in a box before it shows
     QString m_visitClass;           // the class of the visit's page as it opened
     std::optional<Judgement> m_judgement;
-    std::map<int, int> m_contrast; // the contrast last sent to each expansion module since the start
-    QString m_savePage;            // the page in front when the last save was pressed
-    bool m_commandPending = false; // whether a command page's request may still land
-    bool m_landingAllowed = false; // whether a late answer may still land what a save or a confirm sent
-    QString m_landingRefusal;      // why not
+    std::map<int, int> m_contrast;        // the contrast last sent to each expansion module since the start
+    int m_reboots = 0;                    // the phone's restarts by itself, as the last check counted them
+    QPointer<CDlgBasePopupBox> m_boxSeen; // the last box that the random steps decided whether to cancel
+    QString m_savePage;                   // the page in front when the last save was pressed
+    bool m_commandPending = false;        // whether a command page's request may still land
+    bool m_landingAllowed = false;        // whether a late answer may still land what a save or a confirm sent
+    QString m_landingRefusal;             // why not
     // The hosted-PBX changes that a save or a confirm sent, whose answer has not come, with the page that sent them.
     std::map<const SentChange*, QString> m_sent;
     QString m_stepPage;
@@ -1776,4 +1736,28 @@ TEST_F(Monkey, RandomUseKeepsThePhonesPromises)
     }
     if (failure)
         Report(*failure, ShrinkTo(steps, *failure), run);
+}
+
+// Steps after which the phone keeps its promises, and which a checker that misread the screen took for broken ones.
+TEST_F(Monkey, KeptPromisesAreJudgedAsKept)
+{
+    const char* const runs[][7] = {
+        // A refusal that no list of failure notes named: nothing was stored, and the phone said why.
+        {"open OpenSubPage(network_vpn)", "key Left", "save", "destroy box"},
+        // A number and a label picked from the directory in its list box are the user's choice.
+        {"open OpenSubPage(line_key_item_8)", "key Right", "save", "key Cancel", "key *", "key OK", "key OK"},
+        // The Bluetooth page's scan keeps the devices that it found.
+        {"open OpenSubPage(bluetooth_menu)", "key F2"},
+        // A power cut while a change is on its way to the server leaves no answer to judge the save by.
+        {"reply slow", "visit Mobility 0", "wait 450", "key Down", "key 4", "save", "kill-saving 2"},
+    };
+    for (const auto& run : runs) {
+        std::vector<Step> steps;
+        for (const char* line : run) {
+            if (line)
+                steps.push_back(*Step::Parse(line));
+        }
+        const std::optional<Failure> failure = Replay(steps);
+        EXPECT_FALSE(failure) << run[0] << ": " << (failure ? failure->promise + "\n" + failure->detail : "");
+    }
 }

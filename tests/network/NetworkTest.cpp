@@ -1,6 +1,7 @@
 #include "platform/WindowStack.h"
 #include "settings/frame/MainWnd.h"
 #include "settings/frame/NetworkChangeObject.h"
+#include "settings/pages/common/Notes.h"
 #include "simulator/shell/Shell.h"
 #include "tests/support/PhoneTest.h"
 
@@ -22,6 +23,7 @@ protected:
     {
         Keys("F4");
         EXPECT_EQ(Popup(), message);
+        EXPECT_TRUE(IsFailureNote(Popup())) << message.toStdString();
         Keys("OK");
         EXPECT_TRUE(SelectedLabel().endsWith(label)) << message.toStdString();
     }

@@ -92,7 +92,7 @@ bool CDlgDefaultAccount::SavePageData()
         return SaveFailed();
     // The account went while the list was open: no retry could make it the default. The list is read again and
     // shows the default as it stands, for the user to choose among the accounts there are.
-    ShowNote("Account Not Usable!", NOT_USABLE_NOTE_MS);
+    ShowFailure("Account Not Usable!", NOT_USABLE_NOTE_MS);
     ListAccounts();
     LoadPageData();
     return false;

@@ -121,7 +121,7 @@ void CDlgViewVoiceMail::VoiceMailItemClicked(int index, bool hasNumber)
     } else if (IsUsable(acc_GetState(index))) {
         NS_SETTING::CVoiceMailController::GetInstance()->ClickInfoByIndex(index);
     } else {
-        ShowNote("Account Not Usable!", NOT_USABLE_NOTE_MS);
+        ShowFailure("Account Not Usable!", NOT_USABLE_NOTE_MS);
     }
 }
 

@@ -95,7 +95,7 @@ void CForwardRulePage::CopyToAllLines()
         ShowNote("Success Saved!");
         BtnBackClick();
     } else {
-        ShowNote("Save Failed!");
+        ShowSaveFailure("Save Failed!");
     }
 }
 

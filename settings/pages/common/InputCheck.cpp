@@ -1,12 +1,14 @@
 #include "settings/pages/common/InputCheck.h"
 
 #include "UICommon/UIKernel/LanguageHelper.h"
+#include "settings/pages/common/Notes.h"
 
 #include <QLineEdit>
 
 bool Refuse(InputDataErrorInfo& info, const char* message, QWidget* field)
 {
     info = {TranslateText(message), field};
+    KeepFailureNote(info.message);
     return false;
 }
 

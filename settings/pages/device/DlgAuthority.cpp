@@ -94,7 +94,7 @@ bool CDlgAuthority::SavePageData()
     const UserMode mode = ChosenMode();
     const std::string password = qReturnEdit(m_pEditPassword).toStdString();
     if (!CommonUnits_IsPasswordMatched(Setting_GetUserNameByUserMode(mode), password)) {
-        ShowNote("Password is wrong!");
+        ShowFailure("Password is wrong!");
         m_pEditPassword->setFocus(Qt::OtherFocusReason);
         return false;
     }

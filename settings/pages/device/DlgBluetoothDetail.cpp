@@ -243,7 +243,7 @@ void CDlgBluetoothDetail::OnBtnSaveClick()
     InputDataErrorInfo error;
     if (!IsInputDataValid(error)) {
         SetErrorFocus(error.widget);
-        ShowNote(error.message);
+        ShowFailure(error.message);
         return;
     }
     if (!SavePageData()) {

@@ -250,7 +250,7 @@ void CDlgDisplayWallpaper::DeleteWallpapper()
     if (picture.empty())
         return;
     if (IsSystemWallpaper(picture)) {
-        ShowNote("System Wallpaper Cannot be Deleted!!");
+        ShowFailure("System Wallpaper Cannot be Deleted!!");
         return;
     }
     app_log(LOG_DSSKEY, LEVEL_TRACE, "CDlgDisplayWallpaper::DeleteWallpapper [%s]\n", picture.c_str());

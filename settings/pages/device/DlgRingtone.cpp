@@ -183,7 +183,7 @@ bool CDlgRingtone::SetToSystem()
         return false;
     m_bSaved = Sound()->SetCurrentRingPath(m_ringPaths[m_iCurrentRow]);
     if (!m_bSaved)
-        ShowNote("Set failly!", SET_FAILED_MS);
+        ShowSaveFailure("Set failly!", SET_FAILED_MS);
     return m_bSaved;
 }
 

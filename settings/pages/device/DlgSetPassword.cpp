@@ -11,6 +11,7 @@ namespace {
 // The box stays until the user closes it. Always false, the answer of the save then.
 bool Fail(const char* message)
 {
+    KeepFailureNote(message);
     ShowMessage(message);
     return false;
 }

@@ -85,7 +85,7 @@ bool CDlgUnlockPIN::SavePageData()
 {
     InputDataErrorInfo refused;
     if (!IsInputDataValid(refused)) {
-        ShowNote(refused.message);
+        ShowFailure(refused.message);
         return false;
     }
     if (!configParser_SetConfigString(UNLOCK_PIN_KEY, Encoded(m_pNewPIN, StoredPIN())))

@@ -63,7 +63,7 @@ bool CDlgMulticastPaingList::LoadPageData()
     if (!CMulticastPagingListController::GetInstance()->GetPagingList(m_vecPagingGroup)) {
         ClearAllContent();
         UpdateWnd();
-        ShowNote("Load Failed");
+        ShowFailure("Load Failed");
         return true;
     }
     app_log(LOG_SETTINGS, LEVEL_TRACE, "load paging list success, size [%d]\n",
@@ -129,7 +129,7 @@ bool CDlgMulticastPaingList::OnPaging(int groupNumber)
     }
     const bool wasInTalk = talkLogic_IsInTalk();
     if (!talkLogic_CallPagingOut(group->label, group->address, nullptr)) {
-        ShowNote("Paging failed!", PAGING_FAILED_MS);
+        ShowFailure("Paging failed!", PAGING_FAILED_MS);
         return false;
     }
     if (wasInTalk)
@@ -161,5 +161,5 @@ void CDlgMulticastPaingList::ReportDeletion(bool deleted)
     if (deleted)
         LoadPageData();
     else
-        ShowNote("Delete paging group failed!");
+        ShowFailure("Delete paging group failed!");
 }

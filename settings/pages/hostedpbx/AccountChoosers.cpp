@@ -64,7 +64,7 @@ bool CAccountChooserPage::OnAction(const QString& action)
         return true;
     int accountId = *found;
     if (!BWCallControl_IsAccountXSIEnable(accountId)) {
-        ShowNote("XSI is empty");
+        ShowFailure("XSI is empty");
         return true;
     }
     BaseUI_CreateSubPage(SubMenuData(m_strFeaturePage, &accountId));

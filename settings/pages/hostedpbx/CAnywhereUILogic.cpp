@@ -327,7 +327,7 @@ void CAnywhereUILogic::ResponseActionError(int action, int error)
         AskForPassword();
         return;
     }
-    ShowNote(action == ANYWHERE_ACTION_DELETE ? "Delete Failed!" : "Load Failed!");
+    ShowFailure(action == ANYWHERE_ACTION_DELETE ? "Delete Failed!" : "Load Failed!");
     if (action == ANYWHERE_ACTION_QUERY_LIST && IsLocationListPageActive()) {
         app_log(LOG_SETTINGS, LEVEL_TRACE, "CDlgAnyWhereLocationList->isActiveWindow()\n");
         getDlgLocationListPage()->OnCustomBack();

@@ -126,7 +126,7 @@ void CCallerIdPrivacyPage::ExtraDialogInitData()
     if (queries > 0) {
         WaitForAnswers();
     } else {
-        ShowNote("Load Failed!");
+        ShowFailure("Load Failed!");
         BtnBackClick();
     }
 }
@@ -211,7 +211,7 @@ bool CCallerIdPrivacyPage::SavePageData()
         if (m_changeWait.Wait(requests, true) == POPUPBOX_CANCEL)
             CLID_CancelRequest();
     } else if (xsiMissing) {
-        ShowNote("XSI is empty");
+        ShowFailure("XSI is empty");
     } else {
         ShowNote("Saving. Please wait...");
     }
@@ -249,8 +249,10 @@ void CCallerIdPrivacyPage::OnReceiveMsg(const ETL_MsgQueueHelper::msgObject& msg
                 app_log(LOG_SETTINGS, LEVEL_TRACE,
                         "CLID_MESSAGE_REQUEST_FAILED :SettingUI_PopPasswordDlg, lParam is %d\n", msg.lParam);
             AskPassword(msg.lParam);
+        } else if (m_bLoading) {
+            ShowFailure("Load Failed!");
         } else {
-            ShowNote(m_bLoading ? "Load Failed!" : "Save Failed!");
+            ShowSaveFailure("Save Failed!");
         }
         // The switch shows what the server is known to hold, so that the next save does not send a guess.
         if (qCheckBox* toggle = SwitchOf(msg.lParam))

@@ -110,7 +110,7 @@ bool CDlgAnyWhereLocationEdit::IsInputDataValid()
         BWCallControl_CheckPhoneNumberValid(number.c_str(), ALTERNATE_NUMBER_LENGTH) || CheckIsSipURI(number);
     if (wellFormed && number.size() > 1)
         return true;
-    ShowNote("Outbound Alternate Number Invalid");
+    ShowFailure("Outbound Alternate Number Invalid");
     m_pFrameList->SelectByDataIndex(ALTERNATE_NUMBER_ROW);
     m_pEditAlternateNumber->setFocus(Qt::OtherFocusReason);
     return false;
@@ -140,7 +140,7 @@ bool CDlgAnyWhereLocationEdit::SavePageData()
     const SAYWLocation location = GetPageData();
     // Without the detail the page knows no location to change: the typed changes cannot be sent, and it says so.
     if (location.strPhoneNumber.empty())
-        ShowNote("Load Failed!");
+        ShowFailure("Load Failed!");
     else
         CAnywhereUILogic::GetInstance()->RequestModifyLocation(m_stLocation.strPhoneNumber, location, true);
     BtnBackClick();

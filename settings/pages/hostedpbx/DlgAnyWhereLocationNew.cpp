@@ -40,7 +40,7 @@ bool CDlgAnyWhereLocationNew::IsStatusChanged()
 
 bool CDlgAnyWhereLocationNew::Refuse(const char* note)
 {
-    ShowNote(note);
+    ShowFailure(note);
     m_pFrameList->SelectByIndex(NUMBER_ROW);
     m_pEditNumber->setFocus(Qt::OtherFocusReason);
     return false;
@@ -84,7 +84,7 @@ QString CDlgAnyWhereLocationNew::GetNumber()
 
 void CDlgAnyWhereLocationNew::NotifyLocationAlreadyExist()
 {
-    ShowNote(TranslateText("Number already exists!") + QString(": %1").arg(GetNumber()));
+    ShowFailure(TranslateText("Number already exists!") + QString(": %1").arg(GetNumber()));
 }
 
 void CDlgAnyWhereLocationNew::OnCustomBack()

@@ -142,14 +142,14 @@ bool CDlgHotelingLogin::SavePageData()
     }
 
     if (login.userId.empty() && !(login.useHost && Get_ACDType() == ACD_TYPE_EXTENDED)) {
-        ShowNote("UserID Can't be Empty!");
+        ShowFailure("UserID Can't be Empty!");
         SetErrorFocus(m_pUserId);
         return false;
     }
 
     const QString word = ServiceWord();
     if (!CallCenter_Login(login)) {
-        ShowNote(word + ' ' + TranslateText(LOGIN_FAILED));
+        ShowFailure(word + ' ' + TranslateText(LOGIN_FAILED));
         return false;
     }
     g_bSignInPending = closeAfter;
@@ -191,7 +191,7 @@ void CDlgHotelingLogin::OnLoginMessage(const ETL_MsgQueueHelper::msgObject& msg)
         break;
     }
     if (failed)
-        ShowNote(LOGIN_FAILED);
+        ShowFailure(LOGIN_FAILED);
 }
 
 bool CDlgHotelingLogin::GetSoftkeyData(std::vector<CSoftKeyBarData>& keys)

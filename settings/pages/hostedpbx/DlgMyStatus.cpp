@@ -85,7 +85,7 @@ bool CDlgMyStatus::SavePageData()
     const _PRESENCE_TYPE presence = row >= 0 && row < OFFLINE_ROW ? PRESENCE_ROWS[row].presence : PT_OFFLINE;
     if (CUCContactData::GetInstance()->ReqChangPresence(presence) != 0)
         return true;
-    ShowNote("Set failed!");
+    ShowSaveFailure("Set failed!");
     LoadPageData();
     return false;
 }

@@ -106,7 +106,7 @@ bool CDlgSimultaneousRingNew::HasSelectedNumber() const
 
 bool CDlgSimultaneousRingNew::Refuse(const char* note)
 {
-    ShowNote(note);
+    ShowFailure(note);
     m_pFrameList->SelectByIndex(NUMBER_ROW);
     m_pEditNumber->setFocus(Qt::OtherFocusReason);
     return false;
@@ -217,6 +217,6 @@ void CDlgSimultaneousRingNew::OnReceiveMsg(const ETL_MsgQueueHelper::msgObject& 
         m_bAnswered = true;
         m_ePending = PENDING_NONE;
         m_waitBox.End(POPUPBOX_NONE);
-        ShowNote(failure);
+        ShowFailure(failure);
     }
 }

@@ -115,7 +115,7 @@ void CDlgSimultaneousRingNumbers::OnCancelInputXSIPassword()
 
 void CDlgSimultaneousRingNumbers::PopupMsgBox(const QVariant& text)
 {
-    ShowNote(text.toString());
+    ShowFailure(text.toString());
 }
 
 void CDlgSimultaneousRingNumbers::OnReceiveMsg(msgObject& msg)
@@ -161,7 +161,7 @@ bool CDlgSimultaneousRingNumbers::HasServerRecord()
 {
     if (m_bLoaded)
         return true;
-    ShowNote("Load Failed!");
+    ShowFailure("Load Failed!");
     if (IsTopPage())
         ExtraDialogInitData();
     return false;
@@ -176,7 +176,7 @@ bool CDlgSimultaneousRingNumbers::SavePageData()
     if (!DiffersFrom(m_stRecord))
         return true;
     if (m_pCheckStatus->GetData() && m_stRecord.vecLocations.empty()) {
-        ShowNote("Need a Number");
+        ShowFailure("Need a Number");
         bool active = true;
         SubMenuData editor(EDITOR);
         editor.afterData = &active;
@@ -240,7 +240,7 @@ bool CDlgSimultaneousRingNumbers::OnAdd()
     if (!HasServerRecord())
         return true;
     if (m_stRecord.vecLocations.size() >= SIMULTANEOUS_RING_MAX_NUMBERS) {
-        ShowNote("Memory Full!");
+        ShowFailure("Memory Full!");
         return false;
     }
     BaseUI_CreateSubPage(SubMenuData(EDITOR));

@@ -111,7 +111,7 @@ bool XsiChangesOnTheirWay::Settle(const char* pageClass, const ETL_MsgQueueHelpe
             continue;
         changes.erase(change);
         if (failed)
-            ShowNote("Save Failed!");
+            ShowSaveFailure("Save Failed!");
         return true;
     }
     return false;
@@ -199,7 +199,7 @@ void CXsiServicePage::ExtraDialogInitData()
     m_bLoading = true;
     if (!BWCallControl_IsAccountXSIEnable(m_iAccountId)) {
         m_bLoading = false;
-        ShowNote("Load Failed!");
+        ShowFailure("Load Failed!");
         BtnBackClick();
         AfterLoading();
         return;
@@ -223,7 +223,7 @@ void CXsiServicePage::Query()
 
 void CXsiServicePage::LoadAgainBeforeSaving()
 {
-    ShowNote("Load Failed!");
+    ShowFailure("Load Failed!");
     if (IsTopPage())
         ExtraDialogInitData();
 }
@@ -267,10 +267,10 @@ void CXsiServicePage::OnReceiveMsg(ETL_MsgQueueHelper::msgObject& msg)
         if (msg.wParam == XSI_WRONG_PASSWORD) {
             AskPassword(msg.lParam);
         } else if (!m_bLoading) {
-            ShowNote("Save Failed!");
+            ShowSaveFailure("Save Failed!");
             BtnBackClick();
         } else {
-            ShowNote("Load Failed!");
+            ShowFailure("Load Failed!");
         }
     } else if (msg.message == m_ids.setDone) {
         m_changeWait.Answered();

@@ -77,7 +77,7 @@ bool CDlgNetwork_VLAN::SavePageData()
     PortVlan page = stored;
     GetPageData(&page);
     if (const NetworkVlanData both = Merged(page); wan.type == WAN_PPPOE && (both.wanEnabled || both.pcEnabled)) {
-        ShowNote("VLAN unsupported in PPPoE!", PPPOE_NOTE_MS);
+        ShowFailure("VLAN unsupported in PPPoE!", PPPOE_NOTE_MS);
         return false;
     }
     return SaveOver(stored);

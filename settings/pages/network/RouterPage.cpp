@@ -30,7 +30,7 @@ bool CRouterRecordPage::LoadPageData()
     }
     if (LoadRecord())
         return true;
-    ShowNote("Load Config Data Failed!", m_iNoteMs);
+    ShowFailure("Load Config Data Failed!", m_iNoteMs);
     return false;
 }
 
@@ -38,7 +38,7 @@ bool CRouterRecordPage::ReadForComparison(NetworkRouterData& stored) const
 {
     if (ReadStored(stored))
         return true;
-    ShowNote("GetConfigData Failed, Please Retry!", m_iNoteMs);
+    ShowFailure("GetConfigData Failed, Please Retry!", m_iNoteMs);
     return false;
 }
 
