@@ -31,10 +31,13 @@
 // prefixes, to look past a fault already found; MONKEY_KEEP_GOING=DIR does not stop at a broken promise but writes
 // the steps that led to it into DIR, made if missing, for a replay, starts a fresh phone and goes on.
 #include "UICommon/UIKernel/LanguageHelper.h"
+#include "platform/Anywhere.h"
 #include "platform/Display.h"
 #include "platform/FileSystem.h"
+#include "platform/SimultaneousRing.h"
 #include "platform/SoftKeyBar.h"
 #include "platform/SubPage.h"
+#include "platform/XsiServices.h"
 #include "settings/frame/MainWnd.h"
 #include "settings/frame/MsgBox.h"
 #include "settings/frame/NetworkChangeObject.h"
@@ -254,6 +257,11 @@ const SentChange SENT_CHANGES[] = {
     // the call centre's commands, which it cannot take back
     {"CallCenter.Status", R"(CallCenter\.(State|Reason))"},
     {"CallCenter.Login", R"(CallCenter\..*)"}};
+
+// The messages by which a service tells a page that the record it asked for has come.
+const std::set<unsigned> RECORD_ANSWERS = {
+    MSG_ANYWHERE_LIST_RESULT, MSG_ANYWHERE_DETAIL_RESULT, AC_STATE_RESULT,          ACR_STATE_RESULT,
+    RO_MESSAGE_QUERY_RESULT,  MBLT_MESSAGE_QUERY_RESULT,  GNF_MESSAGE_QUERY_RESULT, MSG_SIMULTANEOUS_RING_QUERY_RESULT};
 
 // The pages whose Save hands what they show on and that open blank again whatever is stored: the password prompt
 // gives it to whoever opened it, the new Anywhere location adds it to the list as an entry of its own. The screen
@@ -1542,6 +1550,12 @@ private:
                 if (typed == m_typed.end() || !typed->second.count(label))
                     (*m_visit.loaded)[label] = value;
             }
+        }
+        // A message that the run made up can tell a page that a record came which no server sent: what the page
+        // shows and saves then is no read of the server, so the visit's save is not judged by the screen.
+        if (step.kind == Kind::POST && RECORD_ANSWERS.count(words.value(0).toUInt())) {
+            m_visit.page = nullptr;
+            m_opening.reset();
         }
 
         // The judged save: whether the phone said that it failed, and its judgement once its answer is in.
