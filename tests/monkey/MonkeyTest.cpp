@@ -308,8 +308,6 @@ const Exception EXCEPTIONS[] = {
      "as it loads, the Bluetooth page forgets one by one the devices found and not paired"},
     {SAVED_WHOLE, Action::OTHER, R"(Bluetooth\..*)",
      "as it loads, the Bluetooth page forgets one by one the devices found and not paired"},
-    {UNCHANGED_WITHOUT_SAVE, Action::SOFTKEY, R"(Bluetooth\.Device\..*)",
-     "a scan, started by its softkey, lists the devices that it found"},
     {UNCHANGED_BY_UNTOUCHED_SAVE, Action::UNTOUCHED_SAVE, R"(CallCenter\..*|Sim\.Xsi\..*\.(Hoteling|ACD)\..*)",
      "a sign-in or an unavailable reason is a command: its save sends what the form was loaded with"},
     {NOTHING_LANDS_AFTER_CANCEL, Action::OTHER, R"(CallCenter\..*|Sim\.Xsi\..*\.(Hoteling|ACD)\..*)",
@@ -322,6 +320,8 @@ const Exception EXCEPTIONS[] = {
      "the Bluetooth page's Scan softkey keeps the devices that the scan found, which is what it is for"},
     {SAVED_AS_SHOWN, Action::SAVE, R"(AutoProvision\.(Url|UserName|Password))",
      "the provisioning page stores its texts trimmed of blanks at both ends, so a row shows them so after the save"},
+    {SAVED_AS_SHOWN, Action::SAVE, R"((LineKey\d+|Module\d+\.Key\d+)\..*)",
+     "a key's page stores its value, extension and label trimmed of blanks at both ends"},
 };
 
 bool Matches(const char* pattern, const QStringList& keys)
@@ -1114,8 +1114,9 @@ private:
         ++m_judged;
 
         const ShownRows& loaded = *judgement.visit.loaded;
-        const bool trimmedOnSave =
-            FindException(SAVED_AS_SHOWN, Action::SAVE, Differences(m_defaults, judgement.visit.before, after));
+        // A text trimmed to what was stored already leaves nothing changed to key an exception by.
+        const QStringList saved = Differences(m_defaults, judgement.visit.before, after);
+        const bool trimmedOnSave = saved.isEmpty() || FindException(SAVED_AS_SHOWN, Action::SAVE, saved);
         QStringList wrong;
         for (const auto& [label, shownAfter] : *now) {
             const auto atSave = judgement.atSave.find(label);
@@ -1755,13 +1756,22 @@ TEST_F(Monkey, RandomUseKeepsThePhonesPromises)
 // Steps after which the phone keeps its promises, and which a checker that misread the screen took for broken ones.
 TEST_F(Monkey, KeptPromisesAreJudgedAsKept)
 {
-    const char* const runs[][7] = {
+    const char* const runs[][10] = {
         // A refusal that no list of failure notes named: nothing was stored, and the phone said why.
         {"open OpenSubPage(network_vpn)", "key Left", "save", "destroy box"},
         // A number and a label picked from the directory in its list box are the user's choice.
         {"open OpenSubPage(line_key_item_8)", "key Right", "save", "key Cancel", "key *", "key OK", "key OK"},
         // The Bluetooth page's scan keeps the devices that it found.
         {"open OpenSubPage(bluetooth_menu)", "key F2"},
+        // A label of blanks is stored as none, as a key's page trims its texts.
+        {"open OpenSubPage(line_key_item_8)", "key Left", "key Down", "key #", "key #", "save"},
+        // A level tapped in the list box of its row is the user's choice.
+        {"open OpenSubPage(display_backlight)", "key F3", "key OK", "tap 572 203"},
+        // OK on the simultaneous ring list saves, though its Save softkey is elsewhere.
+        {"visit simultaneous_ring 0", "key Left", "key OK"},
+        // An answer that the run made up leaves what the page then shows and saves unjudged.
+        {"reply slow", "visit Mobility 0", "key Cancel", "key F3", "save", "reply fast", "post 2689 4 0", "key Cancel",
+         "key #", "save"},
         // A power cut while a change is on its way to the server leaves no answer to judge the save by.
         {"reply slow", "visit Mobility 0", "wait 450", "key Down", "key 4", "save", "kill-saving 2"},
     };
