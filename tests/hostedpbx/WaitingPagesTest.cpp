@@ -120,6 +120,27 @@ TEST_F(WaitingPages, WhatWasTypedBeforeTheServersRecordCameIsKeptOverIt)
     }
 }
 
+// A switch that the user turned and turned back before the record came shows what the user left it at, though that is
+// what the page showed before it had read anything; Save sends it.
+TEST_F(WaitingPages, AChoiceTakenBackBeforeTheServersRecordCameIsStillTheUsers)
+{
+    HoldAnswers();
+    Open("CDlgMobility");
+    ASSERT_EQ(Popup(), LOADING);
+    Keys("Cancel");
+    ASSERT_EQ(Rows().value(0), "1.Mobility=Off");
+    Keys("Right Left F4");
+    EXPECT_TRUE(Dismiss("Load Failed!"));
+    EXPECT_TRUE(test::WaitUntil([] { return Popup() == LOADING; }));
+    Answer();
+    EXPECT_EQ(Rows().mid(0, 2), QStringList({"1.Mobility=Off", "2.Mobile Phone Number=+15550111"}));
+    Keys("F4");
+    EXPECT_EQ(Popup(), SAVING);
+    Answer();
+    EXPECT_EQ(Server(0, "Mobility.Active"), "0");
+    EXPECT_EQ(Server(0, "Mobility.Number"), "+15550111");
+}
+
 TEST_F(WaitingPages, ASaveOnItsWayCannotBeCancelledAndThePageTakesNoEdits)
 {
     for (const char* page : {"CDlgRemoteOfficeNew", "CDlgMobility"}) {

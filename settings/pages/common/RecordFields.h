@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 
 #include <algorithm>
 #include <functional>
@@ -72,10 +73,12 @@ protected:
     // Before any record was read: the editors show no value as if it had been read, and take no input.
     void ShowNoRecord()
     {
+        *m_showing = true;
         for (const Field& field : m_fields) {
             if (field.editor)
                 ShowUnread(field.editor);
         }
+        *m_showing = false;
     }
 
     // After a save stored the record: from now on a Save compares with it.
@@ -88,14 +91,17 @@ protected:
     void Bind(bool Record::*member, qCheckBox* toggle)
     {
         Bind(
-            member, toggle, [toggle](bool on) { toggle->SetData(on); }, [toggle] { return toggle->GetData(); });
+            member, toggle, [toggle](bool on) { toggle->SetData(on); }, [toggle] { return toggle->GetData(); },
+            [toggle](const std::function<void()>& edited) {
+                QObject::connect(toggle->GetRadioButtonOn(), &QRadioButton::toggled, toggle, edited);
+            });
     }
 
     void Bind(std::string Record::*member, QLineEdit* edit)
     {
         Bind(
             member, edit, [edit](const std::string& text) { LoadFieldText(edit, text); },
-            [edit] { return FieldText(edit); });
+            [edit] { return FieldText(edit); }, WatchText(edit));
     }
 
     // A number in an edit. Text that is not a number counts as 0.
@@ -103,7 +109,7 @@ protected:
     {
         Bind(
             member, edit, [edit](int number) { LoadFieldText(edit, std::to_string(number)); },
-            [edit] { return FieldNumber(edit); });
+            [edit] { return FieldNumber(edit); }, WatchText(edit));
     }
 
     // A stored value without an entry shows none, and stays as it is until the user chooses one.
@@ -116,6 +122,9 @@ protected:
                 if (box->currentIndex() < 0)
                     return std::nullopt;
                 return static_cast<Value>(box->currentData().toInt());
+            },
+            [box](const std::function<void()>& edited) {
+                QObject::connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), box, edited);
             });
     }
 
@@ -130,24 +139,36 @@ protected:
     // empty while nothing is chosen. The field is written by the rule of IsLeftAlone(): a field left alone goes back
     // as it was stored, though the editor may show it trimmed, translated or as a number, while one that shows a
     // value in place of the stored one stores what it shows. The editor is what ShowNoRecord() empties and disables.
+    // watch(edited), where given, has the editor call edited() on every change of what it shows: a field changed
+    // since the record was shown is the user's even where it shows that record's value again, so that a record read
+    // again does not take the place of what the user chose, and a Save stores it as shown.
     template <typename Value, typename Show, typename Get>
-    void Bind(Value Record::*member, QWidget* editor, Show show, Get get)
+    void Bind(Value Record::*member, QWidget* editor, Show show, Get get,
+              const std::function<void(const std::function<void()>&)>& watch = {})
     {
         struct Taken
         {
             bool taken = false;
             Value stored{};
             decltype(get()) shown{};
+            bool edited = false;
         };
         auto taken = std::make_shared<Taken>();
+        if (watch) {
+            watch([taken, showing = m_showing] {
+                if (!*showing)
+                    taken->edited = true;
+            });
+        }
         m_fields.push_back({editor, [=](const Record& record) { show(record.*member); },
                             [=](const Record& record) {
-                                *taken = {true, record.*member, get()};
+                                *taken = {true, record.*member, get(), false};
                             },
-                            [=] { return taken->taken && get() != taken->shown; },
+                            [=] { return taken->taken && (taken->edited || get() != taken->shown); },
                             [=](Record& record) {
                                 const auto shown = get();
-                                return !(taken->taken && IsLeftAlone(taken->stored, taken->shown, shown)) &&
+                                return !(taken->taken && !taken->edited &&
+                                         IsLeftAlone(taken->stored, taken->shown, shown)) &&
                                        ChangeMember(record.*member, shown);
                             },
                             [=](const Record& a, const Record& b) { return a.*member == b.*member; }});
@@ -163,6 +184,7 @@ protected:
 private:
     void Show(const Record& record, bool keepChanges)
     {
+        *m_showing = true;
         std::vector<const Field*> shown;
         for (const Field& field : m_fields) {
             if (keepChanges && field.changed())
@@ -174,6 +196,15 @@ private:
         }
         for (const Field* field : shown)
             field->take(record);
+        *m_showing = false;
+    }
+
+    // Has an edit call edited() whenever its text changes.
+    static std::function<void(const std::function<void()>&)> WatchText(QLineEdit* edit)
+    {
+        return [edit](const std::function<void()>& edited) {
+            QObject::connect(edit, &QLineEdit::textChanged, edit, edited);
+        };
     }
 
     struct Field
@@ -199,4 +230,5 @@ private:
     }
 
     std::vector<Field> m_fields;
+    std::shared_ptr<bool> m_showing = std::make_shared<bool>(false); // while the page fills its editors itself
 };
