@@ -263,6 +263,12 @@ const std::set<unsigned> RECORD_ANSWERS = {
     MSG_ANYWHERE_LIST_RESULT, MSG_ANYWHERE_DETAIL_RESULT, AC_STATE_RESULT,          ACR_STATE_RESULT,
     RO_MESSAGE_QUERY_RESULT,  MBLT_MESSAGE_QUERY_RESULT,  GNF_MESSAGE_QUERY_RESULT, MSG_SIMULTANEOUS_RING_QUERY_RESULT};
 
+// A change on its way, with the box that waits for its answer, if any.
+struct Waiting
+{
+    QPointer<CDlgBasePopupBox> box;
+};
+
 // The pages whose Save hands what they show on and that open blank again whatever is stored: the password prompt
 // gives it to whoever opened it, the new Anywhere location adds it to the list as an entry of its own. The screen
 // oracle has nothing to compare on them.
@@ -1217,6 +1223,12 @@ private:
         const QString pageClassBefore = ClassOf(pageBefore);
         const QPointer<CDlgBasePopupBox> boxBefore = MsgBox_GetTopPopupBox();
         const bool hadBox = boxBefore;
+        // The changes on their way whose box is the one in front: a Cancel now takes them back.
+        std::set<const SentChange*> waitedFor;
+        for (const auto& [change, waiting] : m_sent) {
+            if (waiting.box && waiting.box == boxBefore)
+                waitedFor.insert(change);
+        }
         const POPUPBOX_TYPE boxTypeBefore = boxBefore ? boxBefore->GetType() : POPUPBOX_NOTE;
         // A list to pick from, such as the directory that a key's value is picked from, whatever its type.
         const bool boxOffersChoices = dynamic_cast<const CDlgListPopBox*>(boxBefore.data());
@@ -1397,10 +1409,10 @@ private:
         const QStringList changes = Differences(m_defaults, before, m_stored);
         const bool cancelledBox = step.kind == Kind::KEY && step.argument == "Cancel" && requestBefore &&
                                   !popupBefore.isEmpty() && popup != popupBefore;
-        // What changes sent earlier may land now: not those of the page whose box the user cancelled.
-        std::map<const SentChange*, QString> sent = m_sent;
+        // What changes sent earlier may land now: not those whose box the user cancelled.
+        std::map<const SentChange*, Waiting> sent = m_sent;
         for (auto entry = sent.begin(); entry != sent.end();)
-            entry = cancelledBox && entry->second == m_stepPage ? sent.erase(entry) : std::next(entry);
+            entry = cancelledBox && waitedFor.count(entry->first) ? sent.erase(entry) : std::next(entry);
         const QStringList judgedChanges = WithoutLanded(changes, sent);
         const Action action =
             step.kind == Kind::POST                                                           ? Action::MESSAGE
@@ -1561,7 +1573,8 @@ private:
 
         // The judged save: whether the phone said that it failed, and its judgement once its answer is in.
         if (m_judgement) {
-            const bool ownNote = sim::TopPage() == m_judgement->visit.page || !m_judgement->visit.page;
+            // Once its page has gone, only a note that a save failed can be of this save: another page's load may fail.
+            const bool ownNote = m_judgement->visit.page && sim::TopPage() == m_judgement->visit.page;
             if (!m_judgement->saidFailed && (ownNote ? SaysItFailed(popup) : SaysASaveFailed(popup))) {
                 m_judgement->saidFailed = true;
                 m_judgement->failure = popup;
@@ -1578,13 +1591,13 @@ private:
         // that waited for it.
         for (auto entry = m_sent.begin(); entry != m_sent.end();) {
             const bool gone =
-                !sim::IsRequestPending(entry->first->requests) || (cancelledBox && entry->second == m_stepPage);
+                !sim::IsRequestPending(entry->first->requests) || (cancelledBox && waitedFor.count(entry->first));
             entry = gone ? m_sent.erase(entry) : std::next(entry);
         }
         if (action == Action::SAVE || action == Action::CONFIRM) {
             for (const SentChange& change : SENT_CHANGES) {
                 if (sim::IsRequestPending(change.requests))
-                    m_sent.emplace(&change, m_stepPage);
+                    m_sent.emplace(&change, Waiting{MsgBox_GetTopPopupBox()});
             }
         }
         if (!sim::IsRequestPending())
@@ -1652,7 +1665,7 @@ private:
     }
 
     // The changes but those that a change sent earlier may have landed.
-    static QStringList WithoutLanded(const QStringList& changes, const std::map<const SentChange*, QString>& sent)
+    static QStringList WithoutLanded(const QStringList& changes, const std::map<const SentChange*, Waiting>& sent)
     {
         QStringList left;
         for (const QString& change : changes) {
@@ -1708,7 +1721,7 @@ private:
     bool m_landingAllowed = false;        // whether a late answer may still land what a save or a confirm sent
     QString m_landingRefusal;             // why not
     // The hosted-PBX changes that a save or a confirm sent, whose answer has not come, with the page that sent them.
-    std::map<const SentChange*, QString> m_sent;
+    std::map<const SentChange*, Waiting> m_sent;
     QString m_stepPage;
 };
 
