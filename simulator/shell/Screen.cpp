@@ -48,7 +48,7 @@ std::vector<ScreenRow> ReadRows()
             const QWidget* value = item->GetValueWidget();
             rows.push_back({ParseLangText(item->GetLabelText()),
                             value ? ValueText(value) : ParseLangText(item->GetNoteText()), item->IsSelected(),
-                            !value || value->isEnabled()});
+                            !value || value->isEnabled(), value != nullptr});
         }
     } else if (const auto* menu = dynamic_cast<MenuWindow*>(UIManager_GetTopWindow())) {
         for (const MenuEntry& entry : menu->Entries()) {

@@ -14,6 +14,7 @@ struct ScreenRow
     QString value;
     bool selected = false;
     bool enabled = true; // false while the row's field takes no input
+    bool field = false;  // the value is a field's, which the user may type or choose, not a note of the page's
 };
 
 struct Screen

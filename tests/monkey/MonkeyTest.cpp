@@ -263,6 +263,16 @@ const std::set<unsigned> RECORD_ANSWERS = {
     MSG_ANYWHERE_LIST_RESULT, MSG_ANYWHERE_DETAIL_RESULT, AC_STATE_RESULT,          ACR_STATE_RESULT,
     RO_MESSAGE_QUERY_RESULT,  MBLT_MESSAGE_QUERY_RESULT,  GNF_MESSAGE_QUERY_RESULT, MSG_SIMULTANEOUS_RING_QUERY_RESULT};
 
+// Whether a row shows the text shown at Save without its surrounding blanks. A masked password is as long as its text,
+// blanks included, so it may show fewer of its marks.
+bool IsTrimmed(const QString& now, const QString& atSave)
+{
+    const auto masked = [](const QString& text) {
+        return std::all_of(text.begin(), text.end(), [](QChar c) { return c == '*'; });
+    };
+    return now == atSave.trimmed() || (masked(atSave) && masked(now) && now.size() < atSave.size());
+}
+
 // A change on its way, with the box that waits for its answer, if any.
 struct Waiting
 {
@@ -328,6 +338,8 @@ const Exception EXCEPTIONS[] = {
      "the provisioning page stores its texts trimmed of blanks at both ends, so a row shows them so after the save"},
     {SAVED_AS_SHOWN, Action::SAVE, R"((LineKey\d+|Module\d+\.Key\d+)\..*)",
      "a key's page stores its value, extension and label trimmed of blanks at both ends"},
+    {SAVED_AS_SHOWN, Action::SAVE, R"(Account\d+\..*)",
+     "the account page stores every text trimmed of blanks at both ends, the password too"},
 };
 
 bool Matches(const char* pattern, const QStringList& keys)
@@ -487,6 +499,19 @@ ShownRows RowsOf(const sim::Screen& screen)
         rows[label] = row.value;
     }
     return rows;
+}
+
+// The rows whose value is a field's, by their labels as RowsOf() gives them.
+std::set<QString> FieldRowsOf(const sim::Screen& screen)
+{
+    std::set<QString> fields;
+    std::map<QString, int> seen;
+    for (const sim::ScreenRow& row : screen.rows) {
+        const int number = ++seen[row.label];
+        if (row.field)
+            fields.insert(number == 1 ? row.label : row.label + " #" + QString::number(number));
+    }
+    return fields;
 }
 
 QString Shown(const ShownRows& rows)
@@ -1130,7 +1155,7 @@ private:
             const bool changed = !judgement.saidFailed && atSave != judgement.atSave.end() &&
                                  (atLoad == loaded.end() || atLoad->second != atSave->second);
             if (changed) {
-                if (shownAfter != atSave->second && !(shownAfter == atSave->second.trimmed() && trimmedOnSave))
+                if (shownAfter != atSave->second && !(IsTrimmed(shownAfter, atSave->second) && trimmedOnSave))
                     wrong << QString("%1 shows \"%2\", though the user saved \"%3\"")
                                  .arg(label, shownAfter, atSave->second);
             } else if (const auto old = before->find(label); old != before->end() && old->second != shownAfter) {
@@ -1230,8 +1255,10 @@ private:
                 waitedFor.insert(change);
         }
         const POPUPBOX_TYPE boxTypeBefore = boxBefore ? boxBefore->GetType() : POPUPBOX_NOTE;
-        // A list to pick from, such as the directory that a key's value is picked from, whatever its type.
-        const bool boxOffersChoices = dynamic_cast<const CDlgListPopBox*>(boxBefore.data());
+        // A list to pick from, such as the directory that a key's value is picked from, whatever its type. The
+        // Bluetooth box lists what to do with a device, and what it does shows the device's state, not a choice.
+        const bool boxOffersChoices =
+            dynamic_cast<const CDlgListPopBox*>(boxBefore.data()) && boxTypeBefore != POPUPBOX_BLUETOOTH;
         bool confirmed = false;
         if (boxBefore && boxTypeBefore != POPUPBOX_NOTE && boxTypeBefore != POPUPBOX_WAIT)
             QObject::connect(
@@ -1483,10 +1510,10 @@ private:
         // What the user typed or chose stays on the page unless a note says otherwise. Input that reaches the page,
         // or a box that offers choices, is the user's; what a note, a wait box, the answer of a server or time does
         // to the rows is the page's.
-        const bool userEdit =
-            edit && !save &&
-            (!hadBox || boxOffersChoices ||
-             (boxTypeBefore != POPUPBOX_NOTE && boxTypeBefore != POPUPBOX_WAIT && boxTypeBefore != POPUPBOX_CONFIRM));
+        const bool userEdit = edit && !save &&
+                              (!hadBox || boxOffersChoices ||
+                               (boxTypeBefore != POPUPBOX_NOTE && boxTypeBefore != POPUPBOX_WAIT &&
+                                boxTypeBefore != POPUPBOX_CONFIRM && boxTypeBefore != POPUPBOX_BLUETOOTH));
         // Only a note that says what happened, a failure or a refusal, tells the user why the rows change: a wait
         // box, such as a reload's, says nothing of what was typed.
         const bool noted = popup != popupBefore && SaysItFailed(popup);
@@ -1515,9 +1542,12 @@ private:
                 if (typed == m_typed.end())
                     typed = m_typed.insert(m_typed.end(), {top, {}});
                 // A choice made in a box shows on the row once the box has closed.
+                // A row without a field shows what the page says, such as a device's state.
                 const ShownRows old = screenBefore.popup ? m_lastRows : RowsOf(screenBefore);
+                const std::set<QString> fields = FieldRowsOf(screen);
                 for (const auto& [label, value] : rows) {
-                    if (const auto was = old.find(label); was != old.end() && was->second != value)
+                    if (const auto was = old.find(label);
+                        was != old.end() && was->second != value && fields.count(label))
                         typed->second[label] = value;
                 }
             }
@@ -1785,6 +1815,11 @@ TEST_F(Monkey, KeptPromisesAreJudgedAsKept)
         // An answer that the run made up leaves what the page then shows and saves unjudged.
         {"reply slow", "visit Mobility 0", "key Cancel", "key F3", "save", "reply fast", "post 2689 4 0", "key Cancel",
          "key #", "save"},
+        // A password of a blank is stored as none, as the account page trims its texts; its mask is one mark.
+        {"open OpenSubPage(account_16)", "tap 449 314", "key 0", "save"},
+        // A device's state on its row is the page's note, not the user's choice, though a touch of the row set it.
+        {"visit Mobility 3 slow", "open OpenSubPage(bluetooth_menu)", "tap 481 209", "open OpenMenu(message_list.xml)",
+         "key Cancel", "key F2", "key Cancel"},
         // A power cut while a change is on its way to the server leaves no answer to judge the save by.
         {"reply slow", "visit Mobility 0", "wait 450", "key Down", "key 4", "save", "kill-saving 2"},
     };
