@@ -120,10 +120,11 @@ private:
 // its key, with no release between, is a new press whose release was lost.
 constexpr qint64 UNFLAGGED_REPEAT_MS = 1000;
 
-// The box that took the press of a key that is held down; null for the shell when no box was open.
+// The box that took the press of a key that is held down, or the shell when no box was open.
 struct HeldKey
 {
     QPointer<CDlgBasePopupBox> box;
+    bool byBox = false; // a box took it, though it may have ended since
     QElapsedTimer lastPress;
 };
 
@@ -167,10 +168,11 @@ CPopupBoxManager::~CPopupBoxManager()
     inputHook_UnRegisterKeyPadHookProc(MessageBoxHookCallbackFun);
 }
 
-// The auto-repeat and the release of a held key reach a box only if the box took its press: a box that has opened
-// since never takes them, so that a key held on the question it opened does not answer it. With no box open they go
-// to the shell. A press that follows a press of the
-// same key soon after it without a release is a repeat too, for a shell that does not flag it.
+// The auto-repeat and the release of a held key reach only what took its press: a box that has opened since never
+// takes them, so that a key held on the question it opened does not answer it, and the page beneath never takes those
+// of a key whose press a box took, so that a key held on a box that closes meanwhile does not go on in the page. A
+// press that follows a press of the same key soon after it without a release is a repeat too, for a shell that does
+// not flag it.
 bool CPopupBoxManager::MessageBoxHookCallbackFun(int key, bool pressed)
 {
     CDlgBasePopupBox* box = GetPopupBoxManagerInstance()->GetTopPopupBox();
@@ -182,13 +184,13 @@ bool CPopupBoxManager::MessageBoxHookCallbackFun(int key, bool pressed)
         found->second.lastPress.start();
     if (pressed && !repeat) {
         HeldKey& taker = held[key];
-        taker = {box, {}};
+        taker = {box, box != nullptr, {}};
         taker.lastPress.start();
     } else if (found != held.end()) {
         const HeldKey taker = found->second;
         if (!pressed && !repeat)
             held.erase(found);
-        if (box && taker.box != box) {
+        if (taker.byBox ? !taker.box || taker.box != box : box != nullptr) {
             if (!pressed)
                 GetMainWndInstance()->OnUserActivity();
             return true;

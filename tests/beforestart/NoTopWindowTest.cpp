@@ -21,6 +21,8 @@ TEST(NoTopWindow, PromptsAreRefusedAndOnlyTheUserCanCloseAMessageBox)
         EXPECT_EQ(MsgBox_RemoveTopPopupBox(POPUPBOX_NONE), 0);
         EXPECT_EQ(MsgBox_RemoveAllPopupBox(POPUPBOX_NONE), 0);
         EXPECT_TRUE(CPopupBoxManager::MessageBoxHookCallbackFun(KEY_OK, true));
+        // The release is the box's, which took the press; the next press, with no box open, is the shell's.
+        EXPECT_TRUE(CPopupBoxManager::MessageBoxHookCallbackFun(KEY_OK, false));
         EXPECT_FALSE(CPopupBoxManager::MessageBoxHookCallbackFun(KEY_OK, true));
     });
     ASSERT_TRUE(test::WaitUntil([&] { return result.has_value(); }));

@@ -9,6 +9,8 @@
 #include "simulator/shell/Shell.h"
 #include "tests/support/PhoneTest.h"
 
+#include <QTimer>
+
 #include <functional>
 
 namespace {
@@ -134,6 +136,34 @@ TEST_F(PageBoxes, AHeldKeyNeverAnswersTheQuestionThatItOpened)
             EXPECT_TRUE(test::WaitUntil([&] { return confirmed(reboots); }));
             test::Do([] { UIManager_ReturnToIdle(true); });
         }
+    }
+}
+
+// A key held on a box that closes meanwhile does not go on in the page beneath: its repeats and release are the box's.
+TEST_F(PageBoxes, AKeyHeldOnABoxThatClosesDoesNotGoOnInThePage)
+{
+    for (const Repeat repeat : {Repeat::Flagged, Repeat::FlaggedPairs, Repeat::Unflagged}) {
+        SCOPED_TRACE(static_cast<int>(repeat));
+        Open("CDlgCallWaiting");
+        const QStringList rows = Rows();
+        test::Do([] {
+            QTimer::singleShot(0, [] { MsgBox_PopupMessageBox("Loading. Please wait...", POPUPBOX_WAIT, NO_TIMEOUT); });
+        });
+        ASSERT_TRUE(test::WaitUntil([] { return Popup() == "Loading. Please wait..."; }));
+        const int key = Qt::Key_Right;
+        test::Do([key] { sim::SendKey(key, true); });
+        test::Do([] { MsgBox_RemoveTopPopupBox(POPUPBOX_NONE); });
+        ASSERT_EQ(Popup(), "");
+        for (int count = 0; count < 3; ++count) {
+            if (repeat == Repeat::FlaggedPairs)
+                test::Do([key] { sim::SendKey(key, false, true); });
+            test::Do([key, repeat] { sim::SendKey(key, true, repeat != Repeat::Unflagged); });
+        }
+        test::Do([key] { sim::SendKey(key, false); });
+        EXPECT_EQ(Rows(), rows);
+        Keys("Right");
+        EXPECT_NE(Rows(), rows);
+        test::Do([] { UIManager_ReturnToIdle(true); });
     }
 }
 

@@ -1655,8 +1655,9 @@ private:
             const size_t last = step.kind == Kind::KILL_SAVING ? m_writes.size() : m_writes.size() - 1;
             const sim::Settings& whole = step.kind == Kind::KILL_SAVING ? m_writes.back() : m_stored;
             for (size_t index = 0; index < last; ++index) {
-                const QStringList toOld = Differences(m_defaults, before, m_writes[index]);
-                const QStringList toNew = Differences(m_defaults, m_writes[index], whole);
+                // A change sent earlier that lands in the same step is a write of its own.
+                const QStringList toOld = WithoutLanded(Differences(m_defaults, before, m_writes[index]), m_sent);
+                const QStringList toNew = WithoutLanded(Differences(m_defaults, m_writes[index], whole), m_sent);
                 if (!toOld.isEmpty() && !toNew.isEmpty() && !FindException(SAVED_WHOLE, action, toOld, message) &&
                     !CopiedToAllLines(screenBefore, toOld))
                     return Fail(number, SAVED_WHOLE,
