@@ -14,11 +14,14 @@
 #include "settings/frame/BaseDialog.h"
 #include "settings/frame/MainWnd.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -88,6 +91,10 @@ bool IsShown(const QWidget* page)
 // longer on the window stack, ends it at once, before any more of its code can run. For a page that is only covered
 // it waits until the hide has been dealt with, so that an owner that ends its box itself, with a result of its own,
 // does so first.
+//
+// A box that opens while its menu window shows no page comes from a page that is still opening (a read that failed
+// as it loads): that page is not in front yet, and a page that the shell shows in that window meanwhile covers it.
+// Such a box ends, one event later, once a page is shown there.
 class PageTie : public QObject
 {
 public:
@@ -97,6 +104,8 @@ public:
             return;
         page->installEventFilter(this);
         connect(page, &QObject::destroyed, this, &PageTie::End);
+        if (auto* menu = qobject_cast<CDlgSubMenu*>(page); menu && !menu->GetCurrentSubPage())
+            m_pOpening = std::make_unique<PageComing>(menu, [this] { End(); });
     }
 
     bool eventFilter(QObject* page, QEvent* event) override
@@ -111,9 +120,34 @@ public:
     }
 
 private:
+    // Watches every widget that is shown until a page is in front of the menu.
+    class PageComing : public QObject
+    {
+    public:
+        PageComing(CDlgSubMenu* menu, std::function<void()> coming) : m_pMenu(menu), m_fnComing(std::move(coming))
+        {
+            qApp->installEventFilter(this);
+        }
+
+        bool eventFilter(QObject* /*watched*/, QEvent* event) override
+        {
+            if (event->type() == QEvent::Show && m_pMenu && m_pMenu->GetCurrentSubPage() &&
+                m_pMenu->GetCurrentSubPage()->isVisible()) {
+                qApp->removeEventFilter(this);
+                QMetaObject::invokeMethod(this, m_fnComing, Qt::QueuedConnection);
+            }
+            return false;
+        }
+
+    private:
+        QPointer<CDlgSubMenu> m_pMenu;
+        std::function<void()> m_fnComing;
+    };
+
     void End() { GetPopupBoxManagerInstance()->RemovePopupBox(POPUPBOX_CANCEL, m_pBox); }
 
     QPointer<CDlgBasePopupBox> m_pBox;
+    std::unique_ptr<PageComing> m_pOpening;
 };
 
 // Longer than any keypad waits before it repeats a held key. A press that comes later than this after the last one of

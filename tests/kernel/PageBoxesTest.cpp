@@ -4,6 +4,7 @@
 #include "platform/Keypad.h"
 #include "platform/WindowStack.h"
 #include "settings/frame/MsgBox.h"
+#include "simulator/services/Faults.h"
 #include "simulator/services/XsiServer.h"
 #include "simulator/shell/Input.h"
 #include "simulator/shell/Shell.h"
@@ -96,6 +97,21 @@ TEST_F(PageBoxes, ABoxGoesWhenItsPageIsCovered)
         EXPECT_EQ(DeviceCount(), devices);
         test::Do([] { UIManager_ReturnToIdle(true); });
     }
+}
+
+// A page whose read fails as it opens says so before it is in front; a page that the shell shows meanwhile in the
+// same window covers it, and the note goes (the opening page then goes on to come in front itself).
+TEST_F(PageBoxes, TheNoteOfAPageThatIsOpeningGoesWhenAnotherPageIsShown)
+{
+    test::Set(sim::FAIL_READS, "CallWaiting");
+    Open("OpenMenu(call_feature_list.xml)");
+    Select("Call Waiting");
+    Keys("OK");
+    ASSERT_EQ(Popup(), "Load Failed!");
+    test::Do([] { BaseUI_CreateSubPage(SubMenuData("OpenSubPage(call_control)")); });
+    test::Wait(50); // well within the note's own time
+    EXPECT_EQ(Popup(), "");
+    test::Do([] { UIManager_ReturnToIdle(true); });
 }
 
 // A question that the key opens, and that the same key confirms, stays until the key is pressed anew.
