@@ -68,6 +68,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStyleHints>
+#include <QTime>
 #include <QTimer>
 #include <QWindow>
 
@@ -85,6 +86,7 @@ namespace {
 constexpr int DEFAULT_EVENTS = 1500;
 constexpr unsigned DEFAULT_SEED = 20261229;
 constexpr int SHRINK_MS = 180000;
+constexpr int CLOCK_DRIFT_S = 5;       // how far the clock may run between a Save and its judgement
 constexpr unsigned IDS_PER_RANGE = 64; // a range may span far more ids than anyone handles
 constexpr int HOME_TRIES = 6;
 constexpr int BOX_PATIENCE_MS = 300;
@@ -233,10 +235,10 @@ const std::set<QString> COMMAND_FORMS = {"CDlgHotelingLogin", "CDlgHotDeskBase",
                                          "CDlgACDDispositionCode", "CDlgACDEscalateTo"};
 
 // The pages on which OK saves as the Save softkey does: the forms, and the simultaneous ring list, whose OK sends
-// its status wherever the selection is.
+// its status wherever the selection is, and the account page, whose edits save on OK.
 bool SavesOnOk(const QString& page)
 {
-    return COMMAND_FORMS.count(page) || page == "CDlgSimultaneousRingNumbers";
+    return COMMAND_FORMS.count(page) || page == "CDlgSimultaneousRingNumbers" || page == "CDlgAccount";
 }
 
 // The hosted-PBX changes that go on when their page goes: once a save or a confirm has sent one, its answer may land
@@ -262,6 +264,15 @@ const SentChange SENT_CHANGES[] = {
 const std::set<unsigned> RECORD_ANSWERS = {
     MSG_ANYWHERE_LIST_RESULT, MSG_ANYWHERE_DETAIL_RESULT, AC_STATE_RESULT,          ACR_STATE_RESULT,
     RO_MESSAGE_QUERY_RESULT,  MBLT_MESSAGE_QUERY_RESULT,  GNF_MESSAGE_QUERY_RESULT, MSG_SIMULTANEOUS_RING_QUERY_RESULT};
+
+// Whether a row shows a time of day a few seconds after the one shown at Save: the clock runs on between Save and the
+// phone that reads the page again.
+bool IsLaterClock(const QString& now, const QString& atSave)
+{
+    const QTime later = QTime::fromString(now, "hh:mm:ss");
+    const QTime saved = QTime::fromString(atSave, "hh:mm:ss");
+    return later.isValid() && saved.isValid() && saved.secsTo(later) >= 0 && saved.secsTo(later) <= CLOCK_DRIFT_S;
+}
 
 // Whether a row shows the text shown at Save without its surrounding blanks. A masked password is as long as its text,
 // blanks included, so it may show fewer of its marks.
@@ -933,6 +944,20 @@ private:
     }
 
     // Whether a touch there lands on the softkey that saves.
+    // Whether a touch there lands on one of the three softkeys left of Save.
+    static bool TouchesOtherSoftkey(const QStringList& position)
+    {
+        const auto* bar = GetMainWndInstance()->findChild<qSoftKeyBar*>(QString(), Qt::FindDirectChildrenOnly);
+        const QPoint point(position.value(0).toInt(), position.value(1).toInt());
+        for (int index = 0; bar && index < qSoftKeyBar::BUTTON_COUNT - 1; ++index) {
+            const qSoftButton* button = bar->GetButton(index);
+            if (button && button->isVisible() &&
+                QRect(button->mapTo(GetMainWndInstance(), QPoint(0, 0)), button->size()).contains(point))
+                return true;
+        }
+        return false;
+    }
+
     static bool TouchesSave(const QStringList& position)
     {
         const qSoftButton* button = SaveButton();
@@ -1155,7 +1180,8 @@ private:
             const bool changed = !judgement.saidFailed && atSave != judgement.atSave.end() &&
                                  (atLoad == loaded.end() || atLoad->second != atSave->second);
             if (changed) {
-                if (shownAfter != atSave->second && !(IsTrimmed(shownAfter, atSave->second) && trimmedOnSave))
+                if (shownAfter != atSave->second && !IsLaterClock(shownAfter, atSave->second) &&
+                    !(IsTrimmed(shownAfter, atSave->second) && trimmedOnSave))
                     wrong << QString("%1 shows \"%2\", though the user saved \"%3\"")
                                  .arg(label, shownAfter, atSave->second);
             } else if (const auto old = before->find(label); old != before->end() && old->second != shownAfter) {
@@ -1268,6 +1294,7 @@ private:
         // Whether the work of an earlier step may still go on: a request, or code that waits in a box.
         const bool requestBefore = sim::IsRequestPending();
         const bool pendingBefore = requestBefore || hadBox;
+        const bool tapsSoftkey = step.kind == Kind::TAP && TouchesOtherSoftkey(words);
         const bool savePress = step.kind == Kind::SAVE || step.kind == Kind::FAIL_SAVE ||
                                step.kind == Kind::KILL_SAVING ||
                                ((step.kind == Kind::KEY || step.kind == Kind::HOLD) && words.value(0) == "F4") ||
@@ -1449,6 +1476,7 @@ private:
             : step.kind == Kind::KEY && step.argument.startsWith("Volume")                    ? Action::VOLUME_KEY
             : step.kind == Kind::TAP && words.value(1).toInt() < RECT_DSSKEY.top()            ? Action::TITLE_BAR_TAP
             : step.kind == Kind::KEY && QStringList{"F1", "F2", "F3"}.contains(step.argument) ? Action::SOFTKEY
+            : step.kind == Kind::TAP && tapsSoftkey                                           ? Action::SOFTKEY
             : step.kind == Kind::KEY && step.argument == "#" && idleBefore                    ? Action::IDLE_POUND
                                                                                               : Action::OTHER;
         if (std::optional<Failure> failure = Judge(step, number, before, judgedChanges, action,
