@@ -37,6 +37,14 @@ protected:
         });
     }
     static void EditSecondNumber() { Tap(500, SECOND_NUMBER_Y); }
+    // Adds a number in the editor while the server holds its answer; the editor leaves after its two seconds.
+    static void AddNumberWhileTheAnswerWaits(const QString& number)
+    {
+        Keys("F1");
+        Type(number);
+        Keys("F4");
+        test::Wait(2100);
+    }
     // The bar closes up over a softkey that a page takes away.
     static void Press(const QString& softkey)
     {
@@ -273,10 +281,7 @@ TEST_F(SimultaneousRing, TheSwitchedStatusOutlivesAVisitToTheEditor)
     EXPECT_EQ(Stored(0, "Active"), "0");
 
     HoldAnswers();
-    Keys("F1");
-    Type("5554444");
-    Keys("F4");
-    test::Wait(2100);
+    AddNumberWhileTheAnswerWaits("5554444");
     ASSERT_EQ(Page(), NUMBERS_PAGE);
     Answer();
     EXPECT_EQ(Rows().value(0), "1.Status=On");
@@ -467,10 +472,7 @@ TEST_F(SimultaneousRing, ALateFailureOfTheEditorsChangeIsASaveFailure)
     Open(NUMBERS);
     HoldAnswers();
     test::Set(sim::REPLY_FAILURE, 500);
-    Keys("F1");
-    Type("5553333");
-    Keys("F4");
-    test::Wait(2100);
+    AddNumberWhileTheAnswerWaits("5553333");
     ASSERT_EQ(Page(), NUMBERS_PAGE);
     Answer();
     EXPECT_TRUE(Dismiss("Save Failed!"));
