@@ -291,9 +291,14 @@ struct Waiting
 };
 
 // The pages whose Save hands what they show on and that open blank again whatever is stored: the password prompt
-// gives it to whoever opened it, the new Anywhere location adds it to the list as an entry of its own. The screen
-// oracle has nothing to compare on them.
-const std::set<QString> HANDS_ON = {"CDlgAskPassword", "CDlgAnyWhereLocationNew"};
+// gives it to whoever opened it, the new Anywhere location and the simultaneous ring editor opened to add a number
+// add it to their list as an entry of its own. The screen oracle has nothing to compare on them.
+bool HandsOn(const QString& pageClass, const QString& title)
+{
+    static const std::set<QString> pages = {"CDlgAskPassword", "CDlgAnyWhereLocationNew"};
+    return pages.count(pageClass) ||
+           (pageClass == "CDlgSimultaneousRingNew" && title == ParseLangText(TranslateText("Add Number")));
+}
 
 // What a step did, as far as the exceptions care.
 enum class Action {
@@ -495,6 +500,13 @@ bool IsShellNote(const QString& text)
 {
     return text.endsWith(": " + ParseLangText(TranslateText("not part of the simulator"))) ||
            text.startsWith(ParseLangText(TranslateText("Calling")) + ' ');
+}
+
+// An entry that a page offers in place of a list that it could not read, such as the default account's "No Account":
+// choosing it chooses nothing, and a save of it stores nothing.
+bool IsStandIn(const QString& shown)
+{
+    return shown == ParseLangText(TranslateText("No Account"));
 }
 
 // A page's rows by label, with a second row of the same label told apart by its number.
@@ -1178,7 +1190,8 @@ private:
             const auto atSave = judgement.atSave.find(label);
             const auto atLoad = loaded.find(label);
             const bool changed = !judgement.saidFailed && atSave != judgement.atSave.end() &&
-                                 (atLoad == loaded.end() || atLoad->second != atSave->second);
+                                 (atLoad == loaded.end() || atLoad->second != atSave->second) &&
+                                 !IsStandIn(atSave->second);
             if (changed) {
                 if (shownAfter != atSave->second && !IsLaterClock(shownAfter, atSave->second) &&
                     !(IsTrimmed(shownAfter, atSave->second) && trimmedOnSave))
@@ -1309,7 +1322,8 @@ private:
         // shows to whoever opened it stores nothing either, so they are not judged.
         const bool judged = (step.kind == Kind::SAVE || step.kind == Kind::FAIL_SAVE) && save && pageBefore &&
                             pageBefore == m_visit.page && m_visit.loaded && !m_judgement &&
-                            !COMMAND_FORMS.count(pageClassBefore) && !HANDS_ON.count(pageClassBefore);
+                            !COMMAND_FORMS.count(pageClassBefore) &&
+                            !HandsOn(pageClassBefore, screenBefore.title);
         m_stepPage = FrontClass();
         m_writes.clear();
         if (judged)
