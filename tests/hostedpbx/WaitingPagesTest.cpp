@@ -3,6 +3,7 @@
 #include "platform/SubPage.h"
 #include "platform/WindowStack.h"
 #include "settings/frame/EntryPoints.h"
+#include "simulator/services/MessageQueue.h"
 #include "tests/hostedpbx/XsiFixture.h"
 
 namespace {
@@ -160,6 +161,36 @@ TEST_F(WaitingPages, ASaveOnItsWayCannotBeCancelledAndThePageTakesNoEdits)
         Answer();
         EXPECT_EQ(Popup(), "");
         EXPECT_EQ(Page(), "");
+        test::Set(sim::REPLY_DELAY, 0);
+    }
+}
+
+// A record of the server's that comes while a change waits, the answer to a query sent before it, is older than the
+// change: the saving box stands until the change's own answer, and what the user sent stays on the page meanwhile.
+TEST_F(WaitingPages, ARecordThatComesWhileAChangeWaitsTakesNeitherItsBoxNorItsPlace)
+{
+    const struct
+    {
+        const char* page;
+        unsigned queryResult;
+        const char* key;
+    } cases[] = {{"CDlgRemoteOfficeNew", RO_MESSAGE_QUERY_RESULT, "RemoteOffice.Number"},
+                 {"CDlgMobility", MBLT_MESSAGE_QUERY_RESULT, "Mobility.Number"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        Open(c.page);
+        Keys("Down");
+        Type("8");
+        const QStringList sent = Rows();
+        HoldAnswers();
+        Keys("F4");
+        ASSERT_EQ(Popup(), SAVING);
+        test::Do([&] { sim::PostMessage(c.queryResult, 0, 0); });
+        EXPECT_EQ(Popup(), SAVING);
+        EXPECT_EQ(Rows(), sent);
+        Answer();
+        EXPECT_EQ(Page(), "");
+        EXPECT_EQ(Server(0, c.key), sent.value(1).section('=', 1).toStdString());
         test::Set(sim::REPLY_DELAY, 0);
     }
 }

@@ -257,6 +257,10 @@ void CXsiServicePage::OnSubmitXSIPassword(const QString& password)
 void CXsiServicePage::OnReceiveMsg(ETL_MsgQueueHelper::msgObject& msg)
 {
     if (msg.message == m_ids.queryResult) {
+        // A record that comes while a change waits for its answer is older than the change: it neither ends the
+        // saving box nor takes the place of what the user sent.
+        if (m_changeWait.IsWaiting())
+            return;
         m_wait.End(POPUPBOX_NONE);
         m_bLoaded = true;
         ShowServiceData();

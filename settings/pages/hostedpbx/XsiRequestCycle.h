@@ -118,6 +118,8 @@ public:
     POPUPBOX_RESULT Wait(const std::vector<int>& accounts, bool cancellable);
     // The page has the answer to its change.
     void Answered() { m_bWaiting = false; }
+    // Whether the page's saving box stands for a change that has no answer yet.
+    bool IsWaiting() const { return m_bWaiting; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
