@@ -386,3 +386,28 @@ TEST_F(WaitingPages, AChangeThatARestartDroppedTakesNoLaterAnswer)
     EXPECT_EQ(Popup(), "");
     EXPECT_EQ(Server(0, "RemoteOffice.Active"), "1");
 }
+
+// Back on a page whose change went on without it, the user cancels the reload before any answer has come: the page
+// still shows what it sent, since the server's record that it last read is older than the change.
+TEST_F(WaitingPages, ACancelledReloadAfterAChangeWentOnShowsWhatWasSent)
+{
+    Open("CDlgRemoteOfficeNew");
+    Keys("Down");
+    Type("8");
+    const QStringList sent = Rows();
+    HoldAnswers();
+    Keys("F4");
+    ASSERT_EQ(Popup(), SAVING);
+    test::Do([] { BaseUI_CreateSubPage(SubMenuData("OpenSubPage(ROLineSelect)")); });
+    Keys("Cancel");
+    ASSERT_EQ(Page(), "CDlgRemoteOfficeNew");
+    EXPECT_TRUE(test::WaitUntil([] { return Popup() == LOADING; }));
+    Keys("Cancel");
+    EXPECT_EQ(Popup(), "");
+    EXPECT_EQ(Rows(), sent);
+    Answer();
+    test::Set(sim::REPLY_DELAY, 0);
+    EXPECT_TRUE(test::WaitUntil([] { return Popup() == ""; }));
+    EXPECT_EQ(Rows(), sent);
+    EXPECT_EQ(Server(0, "RemoteOffice.Number"), sent.value(1).section('=', 1).toStdString());
+}

@@ -252,9 +252,13 @@ protected:
     virtual void SendRecord(const Record& record) = 0;
 
     // Fills the editors from what the service holds, with what the user has typed and not sent over it, and takes
-    // that as what the page loaded. The same answer again leaves the editors as they are.
+    // that as what the page loaded. The same answer again leaves the editors as they are, and so does a page that has
+    // asked the server again and has no answer yet: what the service holds then is what the page has shown, or older
+    // than the change that the page sent.
     void ShowServiceRecord()
     {
+        if (m_bShown && !m_bLoaded)
+            return;
         Record served{};
         ReadServiceRecord(served);
         const bool sent = std::exchange(m_bSent, false);
