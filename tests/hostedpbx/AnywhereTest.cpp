@@ -3,6 +3,7 @@
 #include "settings/pages/hostedpbx/CAnywhereUILogic.h"
 #include "settings/pages/hostedpbx/DlgAnyWhereLocationEdit.h"
 #include "simulator/etl/Sleep.h"
+#include "simulator/services/MessageQueue.h"
 #include "simulator/shell/WindowStack.h"
 #include "tests/hostedpbx/XsiFixture.h"
 
@@ -186,6 +187,28 @@ TEST_F(Anywhere, TheEditorChangesALocationAndTheServerKeepsItsCountryCode)
     EXPECT_EQ(Location(2, "AlternateNumber"), "sip:desk@example.com");
     EXPECT_EQ(Location(2, "CountryCode"), "49");
     EXPECT_EQ(Location(2, "AnswerConfirmation"), "1");
+}
+
+// A location's detail that the editor did not ask for, such as a second answer, neither takes the place of what the
+// user typed nor ends the box of the change that the user sent.
+TEST_F(Anywhere, ADetailThatNobodyAskedForChangesNothingOnTheEditor)
+{
+    Open(LIST);
+    Edit("Mobile");
+    Type("Desk");
+    const QStringList typed = Rows();
+    ASSERT_EQ(typed.value(0), "1.Name=Desk");
+    test::Do([] { sim::PostMessage(MSG_ANYWHERE_DETAIL_RESULT); });
+    EXPECT_EQ(Rows(), typed);
+    HoldAnswers();
+    Keys("F4");
+    ASSERT_EQ(Popup(), SAVING);
+    test::Do([] { sim::PostMessage(MSG_ANYWHERE_DETAIL_RESULT); });
+    EXPECT_EQ(Popup(), SAVING);
+    Answer();
+    test::Set(sim::REPLY_DELAY, 0);
+    EXPECT_TRUE(test::WaitUntil([] { return Page() == LIST_PAGE; }));
+    EXPECT_EQ(Location(2, "Name"), "Desk");
 }
 
 TEST_F(Anywhere, AnEditorWithoutChangesSendsNothingAndAnUneditedNameGoesBackWhole)

@@ -10,6 +10,8 @@
 #include "settings/pages/hostedpbx/DlgAnyWhereLocationList.h"
 #include "settings/pages/hostedpbx/DlgAnyWhereLocationNew.h"
 
+#include <utility>
+
 using ETL_MsgQueueHelper::msgObject;
 
 namespace {
@@ -225,7 +227,11 @@ void CAnywhereUILogic::OnSubmitXSIPassword(const QString& password)
 bool CAnywhereUILogic::RequestLocationDetail(const std::string& number, bool bShowWait)
 {
     AnyWhere_RequestLocationDetail(number);
-    return Wait(bShowWait, "Loading. Please wait...", AnyWhere_CancelLatestRequest);
+    m_bDetailAsked = true;
+    if (Wait(bShowWait, "Loading. Please wait...", AnyWhere_CancelLatestRequest))
+        return true;
+    m_bDetailAsked = false;
+    return false;
 }
 
 bool CAnywhereUILogic::RequestQueryLocationExist(const std::string& number, bool bShowWait)
@@ -299,8 +305,12 @@ void CAnywhereUILogic::ResponseDeleteLocation()
         emit requestLocationList(IsLocationListPageActive());
 }
 
+// A detail that the editor did not ask for, or no longer waits for, would end somebody else's box and take the place of
+// what the user has typed.
 void CAnywhereUILogic::ResponseGetLocationDetail()
 {
+    if (!std::exchange(m_bDetailAsked, false))
+        return;
     m_waitBox.End(POPUPBOX_OK);
     if (auto* editor = getDlgLocationEditPage()) {
         SAYWLocation location;

@@ -89,4 +89,6 @@ private:
     XsiMessageRegistration m_registration;
     XsiWaitBox m_waitBox;
     XsiPasswordPrompt m_password;
+    // Whether the editor waits for the detail that it asked for. A detail that nobody waits for is not the editor's.
+    bool m_bDetailAsked = false;
 };
