@@ -154,11 +154,12 @@ private:
 // its key, with no release between, is a new press whose release was lost.
 constexpr qint64 UNFLAGGED_REPEAT_MS = 1000;
 
-// The box that took the press of a key that is held down, or the shell when no box was open.
+// The box that took the press of a key that is held down, or else the page in front that took it.
 struct HeldKey
 {
     QPointer<CDlgBasePopupBox> box;
     bool byBox = false; // a box took it, though it may have ended since
+    QPointer<QWidget> page;
     QElapsedTimer lastPress;
 };
 
@@ -203,10 +204,11 @@ CPopupBoxManager::~CPopupBoxManager()
 }
 
 // The auto-repeat and the release of a held key reach only what took its press: a box that has opened since never
-// takes them, so that a key held on the question it opened does not answer it, and the page beneath never takes those
-// of a key whose press a box took, so that a key held on a box that closes meanwhile does not go on in the page. A
-// press that follows a press of the same key soon after it without a release is a repeat too, for a shell that does
-// not flag it.
+// takes them, so that a key held on the question it opened does not answer it; the page beneath never takes those
+// of a key whose press a box took, so that a key held on a box that closes meanwhile does not go on in the page; and a
+// page that has come in front since never takes them, so that a key held on a menu does not go on in the page that it
+// opened, where the same key saves. A press that follows a press of the same key soon after it without a release is a
+// repeat too, for a shell that does not flag it.
 bool CPopupBoxManager::MessageBoxHookCallbackFun(int key, bool pressed)
 {
     CDlgBasePopupBox* box = GetPopupBoxManagerInstance()->GetTopPopupBox();
@@ -218,13 +220,13 @@ bool CPopupBoxManager::MessageBoxHookCallbackFun(int key, bool pressed)
         found->second.lastPress.start();
     if (pressed && !repeat) {
         HeldKey& taker = held[key];
-        taker = {box, box != nullptr, {}};
+        taker = {box, box != nullptr, box ? nullptr : PageInFront(), {}};
         taker.lastPress.start();
     } else if (found != held.end()) {
         const HeldKey taker = found->second;
         if (!pressed && !repeat)
             held.erase(found);
-        if (taker.byBox ? !taker.box || taker.box != box : box != nullptr) {
+        if (taker.byBox ? !taker.box || taker.box != box : box != nullptr || taker.page.data() != PageInFront()) {
             if (!pressed)
                 GetMainWndInstance()->OnUserActivity();
             return true;

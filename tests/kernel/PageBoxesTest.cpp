@@ -183,6 +183,27 @@ TEST_F(PageBoxes, AKeyHeldOnABoxThatClosesDoesNotGoOnInThePage)
     }
 }
 
+// A key held on a menu does not go on in the page that its press opened, where the same key saves: the backlight page
+// would store the time that it shows in place of the stored one.
+TEST_F(PageBoxes, AKeyHeldOnAMenuDoesNotGoOnInThePageThatItOpened)
+{
+    for (const Repeat repeat : {Repeat::Flagged, Repeat::FlaggedPairs, Repeat::Unflagged}) {
+        SCOPED_TRACE(static_cast<int>(repeat));
+        test::Set("Backlight.Time", 23);
+        Open("OpenMenu(display_list.xml)");
+        Select("Backlight");
+        Hold("F4", repeat);
+        test::Wait(10);
+        EXPECT_EQ(Page(), "CDlgDisplayGeneral");
+        EXPECT_EQ(sim::Store().Get("Backlight.Time"), "23");
+        // Held on the page itself, the key and its repeats are the page's.
+        ASSERT_EQ(Rows().value(0), "1.Backlight Active Level=8");
+        Hold("Left", repeat);
+        EXPECT_EQ(Rows().value(0), "1.Backlight Active Level=2");
+        test::Do([] { UIManager_ReturnToIdle(true); });
+    }
+}
+
 // A shell may lose a release, for example when its window loses the focus: a press a while later is a new one.
 TEST_F(PageBoxes, APressLongAfterALostReleaseIsANewOne)
 {

@@ -265,13 +265,13 @@ const std::set<unsigned> RECORD_ANSWERS = {
     MSG_ANYWHERE_LIST_RESULT, MSG_ANYWHERE_DETAIL_RESULT, AC_STATE_RESULT,          ACR_STATE_RESULT,
     RO_MESSAGE_QUERY_RESULT,  MBLT_MESSAGE_QUERY_RESULT,  GNF_MESSAGE_QUERY_RESULT, MSG_SIMULTANEOUS_RING_QUERY_RESULT};
 
-// Whether a row shows a time of day a few seconds after the one shown at Save: the clock runs on between Save and the
-// phone that reads the page again.
-bool IsLaterClock(const QString& now, const QString& atSave)
+// Whether a row shows a time of day a few seconds after the one shown earlier, at Save or on the phone that read the
+// page before the visit: the clock runs on between them and the phone that reads the page again.
+bool IsLaterClock(const QString& now, const QString& earlier)
 {
     const QTime later = QTime::fromString(now, "hh:mm:ss");
-    const QTime saved = QTime::fromString(atSave, "hh:mm:ss");
-    return later.isValid() && saved.isValid() && saved.secsTo(later) >= 0 && saved.secsTo(later) <= CLOCK_DRIFT_S;
+    const QTime then = QTime::fromString(earlier, "hh:mm:ss");
+    return later.isValid() && then.isValid() && then.secsTo(later) >= 0 && then.secsTo(later) <= CLOCK_DRIFT_S;
 }
 
 // Whether a row shows the text shown at Save without its surrounding blanks. A masked password is as long as its text,
@@ -1197,7 +1197,8 @@ private:
                     !(IsTrimmed(shownAfter, atSave->second) && trimmedOnSave))
                     wrong << QString("%1 shows \"%2\", though the user saved \"%3\"")
                                  .arg(label, shownAfter, atSave->second);
-            } else if (const auto old = before->find(label); old != before->end() && old->second != shownAfter) {
+            } else if (const auto old = before->find(label);
+                       old != before->end() && old->second != shownAfter && !IsLaterClock(shownAfter, old->second)) {
                 wrong << QString("%1 shows \"%2\" where it showed \"%3\" before the visit%4")
                              .arg(label, shownAfter, old->second,
                                   judgement.saidFailed
