@@ -387,27 +387,35 @@ TEST_F(WaitingPages, AChangeThatARestartDroppedTakesNoLaterAnswer)
     EXPECT_EQ(Server(0, "RemoteOffice.Active"), "1");
 }
 
-// Back on a page whose change went on without it, the user cancels the reload before any answer has come: the page
-// still shows what it sent, since the server's record that it last read is older than the change.
-TEST_F(WaitingPages, ACancelledReloadAfterAChangeWentOnShowsWhatWasSent)
+// Back on a page whose change is still on its way, the page does not ask the server before the change's answer has
+// come: a quicker answer to its query would tell the record as it was before the change.
+TEST_F(WaitingPages, APageBackBeforeItsChangeWasAnsweredAsksOnlyAfterTheAnswer)
 {
-    Open("CDlgRemoteOfficeNew");
-    Keys("Down");
-    Type("8");
-    const QStringList sent = Rows();
-    HoldAnswers();
-    Keys("F4");
-    ASSERT_EQ(Popup(), SAVING);
-    test::Do([] { BaseUI_CreateSubPage(SubMenuData("OpenSubPage(ROLineSelect)")); });
-    Keys("Cancel");
-    ASSERT_EQ(Page(), "CDlgRemoteOfficeNew");
-    EXPECT_TRUE(test::WaitUntil([] { return Popup() == LOADING; }));
-    Keys("Cancel");
-    EXPECT_EQ(Popup(), "");
-    EXPECT_EQ(Rows(), sent);
-    Answer();
-    test::Set(sim::REPLY_DELAY, 0);
-    EXPECT_TRUE(test::WaitUntil([] { return Popup() == ""; }));
-    EXPECT_EQ(Rows(), sent);
-    EXPECT_EQ(Server(0, "RemoteOffice.Number"), sent.value(1).section('=', 1).toStdString());
+    constexpr int CHANGE_MS = 300;
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "fails" : "succeeds");
+        SetServer(0, "RemoteOffice.Active", "0");
+        Open("CDlgRemoteOfficeNew");
+        Keys("Right");
+        const QStringList sent = Rows();
+        test::Set(sim::REPLY_DELAY, CHANGE_MS);
+        test::Set(sim::REPLY_FAILURE, fails ? 500 : 0);
+        Keys("F4");
+        ASSERT_EQ(Popup(), SAVING);
+        test::Set(sim::REPLY_DELAY, 0);
+        test::Set(sim::REPLY_FAILURE, 0);
+        test::Do([] { BaseUI_CreateSubPage(SubMenuData("OpenSubPage(ROLineSelect)")); });
+        Keys("Cancel");
+        ASSERT_EQ(Page(), "CDlgRemoteOfficeNew");
+        test::Wait(50);
+        EXPECT_EQ(Popup(), "");
+        EXPECT_EQ(Rows(), sent);
+        if (fails) {
+            EXPECT_TRUE(Dismiss("Save Failed!"));
+        }
+        EXPECT_TRUE(test::WaitUntil([] { return Popup() == "" && !IsPending(); }));
+        EXPECT_EQ(Rows().value(0), fails ? "1.Status=Off" : "1.Status=On");
+        EXPECT_EQ(Server(0, "RemoteOffice.Active"), fails ? "0" : "1");
+        Keys("Home");
+    }
 }

@@ -89,6 +89,37 @@ std::list<ChangeOnItsWay>& ChangesOnTheirWay()
     return changes;
 }
 
+// Who waits for the changes of a page class to be settled.
+struct SettledWaiter
+{
+    std::string pageClass;
+    QPointer<QObject> receiver;
+    std::function<void()> then;
+};
+
+std::list<SettledWaiter>& SettledWaiters()
+{
+    static std::list<SettledWaiter> waiters;
+    return waiters;
+}
+
+// Tells those who wait for the changes of the class, once none is followed any more.
+void TellIfSettled(const std::string& pageClass)
+{
+    if (XsiChangesOnTheirWay::IsFollowing(pageClass.c_str()))
+        return;
+    auto& waiters = SettledWaiters();
+    for (auto waiter = waiters.begin(); waiter != waiters.end();) {
+        if (waiter->pageClass != pageClass) {
+            ++waiter;
+            continue;
+        }
+        if (waiter->receiver)
+            QTimer::singleShot(0, waiter->receiver, waiter->then);
+        waiter = waiters.erase(waiter);
+    }
+}
+
 } // namespace
 
 void XsiChangesOnTheirWay::Follow(const char* pageClass, const XsiMessageIds& ids, MessageHandler handler,
@@ -112,6 +143,7 @@ bool XsiChangesOnTheirWay::Settle(const char* pageClass, const ETL_MsgQueueHelpe
         changes.erase(change);
         if (failed)
             ShowSaveFailure("Save Failed!");
+        TellIfSettled(pageClass);
         return true;
     }
     return false;
@@ -127,6 +159,20 @@ bool XsiChangesOnTheirWay::IsAnyFor(const XsiMessageIds& ids)
 void XsiChangesOnTheirWay::Forget(const char* pageClass)
 {
     ChangesOnTheirWay().remove_if([&](const ChangeOnItsWay& change) { return change.pageClass == pageClass; });
+    TellIfSettled(pageClass);
+}
+
+bool XsiChangesOnTheirWay::IsFollowing(const char* pageClass)
+{
+    const auto& changes = ChangesOnTheirWay();
+    return std::any_of(changes.begin(), changes.end(),
+                       [&](const ChangeOnItsWay& change) { return change.pageClass == pageClass; });
+}
+
+void XsiChangesOnTheirWay::WhenSettled(const char* pageClass, QObject* receiver, std::function<void()> then)
+{
+    SettledWaiters().push_back({pageClass, receiver, std::move(then)});
+    TellIfSettled(pageClass);
 }
 
 XsiChangeWait::XsiChangeWait(CDlgBaseSubPage* page, XsiWaitBox& box, const XsiMessageIds& ids, MessageHandler handler,
@@ -158,13 +204,21 @@ bool XsiChangeWait::eventFilter(QObject* /*watched*/, QEvent* event)
 {
     if (event->type() != QEvent::Show || !m_bReload)
         return false;
-    QTimer::singleShot(0, this, [this] {
-        if (m_bReload && m_pPage->IsTopPage()) {
-            m_bReload = false;
-            m_reload();
-        }
-    });
+    QTimer::singleShot(0, this, [this] { ReloadInFront(); });
     return false;
+}
+
+void XsiChangeWait::ReloadInFront()
+{
+    if (!m_bReload || !m_pPage->IsTopPage())
+        return;
+    const char* pageClass = m_pPage->metaObject()->className();
+    if (XsiChangesOnTheirWay::IsFollowing(pageClass)) {
+        XsiChangesOnTheirWay::WhenSettled(pageClass, this, [this] { ReloadInFront(); });
+        return;
+    }
+    m_bReload = false;
+    m_reload();
 }
 
 bool XsiPasswordPrompt::Ask(QObject* receiver, int accountId)

@@ -56,6 +56,10 @@ bool IsAnyFor(const XsiMessageIds& ids);
 // answers. A change left behind is answered before the page can have loaded and sent another, so one still followed
 // then is one whose request was dropped, as a restart of the services drops them, and it would take the page's answer.
 void Forget(const char* pageClass);
+// Whether a change of that class is followed.
+bool IsFollowing(const char* pageClass);
+// Calls `then` in the receiver's thread, once no change of that class is followed any more: at once when none is.
+void WhenSettled(const char* pageClass, QObject* receiver, std::function<void()> then);
 
 } // namespace XsiChangesOnTheirWay
 
@@ -105,8 +109,8 @@ private:
 
 // The wait of a page for the answer to the changes that it has sent. While the page is in front its saving box stands
 // and the page takes the answer, and calls Answered() then. When the box goes with the page first, the changes go on
-// without it (XsiChangesOnTheirWay) and the page is reloaded once it is back in front, since it cannot know the
-// outcome: what it shows is then what the server holds.
+// without it (XsiChangesOnTheirWay) and the page is reloaded once it is back in front and they have been answered,
+// since it cannot know the outcome: what it shows is then what the server holds. Until then it shows what it sent.
 class XsiChangeWait : public QObject
 {
 public:
@@ -125,6 +129,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Asks the server again while the page is in front, but not before the changes that went on without it have been
+    // answered: an answer to a query sent before then may tell the record as it was before them.
+    void ReloadInFront();
+
     CDlgBaseSubPage* m_pPage;
     XsiWaitBox& m_box;
     const XsiMessageIds m_ids;
@@ -252,13 +260,9 @@ protected:
     virtual void SendRecord(const Record& record) = 0;
 
     // Fills the editors from what the service holds, with what the user has typed and not sent over it, and takes
-    // that as what the page loaded. The same answer again leaves the editors as they are, and so does a page that has
-    // asked the server again and has no answer yet: what the service holds then is what the page has shown, or older
-    // than the change that the page sent.
+    // that as what the page loaded. The same answer again leaves the editors as they are.
     void ShowServiceRecord()
     {
-        if (m_bShown && !m_bLoaded)
-            return;
         Record served{};
         ReadServiceRecord(served);
         const bool sent = std::exchange(m_bSent, false);
