@@ -116,4 +116,27 @@ TEST_F(AnonymousCall, FailedReadsAndWritesStoreNothingAndSaySo)
     EXPECT_EQ(Rows().value(0), "1.Local Anonymous=On");
 }
 
+// A code typed while the record could not be read is the user's: the Save that reads the record keeps it, and the
+// next one stores it.
+TEST_F(AnonymousCall, ACodeTypedBeforeTheRecordWasReadIsKeptOverIt)
+{
+    test::Set("BSFTActive", 0);
+    test::Set("Account2.AnonymousCall.Reject", 1);
+    test::Set("Account2.AnonymousCall.RejectOnCode", "*77");
+    {
+        const test::FailingReads failing("Account2.AnonymousCall");
+        Open(SECOND_ACCOUNT);
+        ExpectLoadToHaveFailed();
+    }
+    Select("7.Off Code");
+    Type("*78");
+    Keys("F4");
+    EXPECT_EQ(Rows().mid(4), QStringList({"5.Anonymous Reject=On", "6.On Code=*77", "7.Off Code=*78"}));
+    EXPECT_EQ(Stored("RejectOffCode"), "");
+    Keys("F4");
+    EXPECT_EQ(Page(), "");
+    EXPECT_EQ(Stored("RejectOffCode"), "*78");
+    EXPECT_EQ(Stored("RejectOnCode"), "*77");
+}
+
 } // namespace

@@ -1323,8 +1323,7 @@ private:
         // shows to whoever opened it stores nothing either, so they are not judged.
         const bool judged = (step.kind == Kind::SAVE || step.kind == Kind::FAIL_SAVE) && save && pageBefore &&
                             pageBefore == m_visit.page && m_visit.loaded && !m_judgement &&
-                            !COMMAND_FORMS.count(pageClassBefore) &&
-                            !HandsOn(pageClassBefore, screenBefore.title);
+                            !COMMAND_FORMS.count(pageClassBefore) && !HandsOn(pageClassBefore, screenBefore.title);
         m_stepPage = FrontClass();
         m_writes.clear();
         if (judged)

@@ -70,13 +70,16 @@ protected:
     // For a record read again: a field that the user has changed since the last one keeps what the user gave it.
     void ShowRecordKeepingChanges(const Record& record) { Show(record, true); }
 
-    // Before any record was read: the editors show no value as if it had been read, and take no input.
+    // Before any record was read: the editors show no value as if it had been read, and take no input. What a field
+    // that still takes input shows then is what the user changes it from, so that a record read later keeps the change.
     void ShowNoRecord()
     {
         *m_showing = true;
         for (const Field& field : m_fields) {
             if (field.editor)
                 ShowUnread(field.editor);
+            if (field.unread)
+                field.unread();
         }
         *m_showing = false;
     }
@@ -131,8 +134,13 @@ protected:
     // Shows something of the record that the page does not edit.
     void Display(std::function<void(const Record&)> show)
     {
-        m_fields.push_back({nullptr, std::move(show), [](const Record&) {}, [] { return false; },
-                            [](Record&) { return false; }, [](const Record&, const Record&) { return true; }});
+        m_fields.push_back({nullptr,
+                            std::move(show),
+                            [](const Record&) {},
+                            [] { return false; },
+                            [](Record&) { return false; },
+                            [](const Record&, const Record&) { return true; },
+                            {}});
     }
 
     // Any other kind of editor: show(value) fills it, and get() reads it, as a Value or as an optional one that is
@@ -152,6 +160,7 @@ protected:
             Value stored{};
             decltype(get()) shown{};
             bool edited = false;
+            std::optional<decltype(get())> unread; // what it showed before any record was read
         };
         auto taken = std::make_shared<Taken>();
         if (watch) {
@@ -162,16 +171,23 @@ protected:
         }
         m_fields.push_back({editor, [=](const Record& record) { show(record.*member); },
                             [=](const Record& record) {
-                                *taken = {true, record.*member, get(), false};
+                                *taken = {true, record.*member, get(), false, std::nullopt};
                             },
-                            [=] { return taken->taken && (taken->edited || get() != taken->shown); },
+                            [=] {
+                                return taken->taken ? taken->edited || get() != taken->shown
+                                                    : taken->unread && get() != *taken->unread;
+                            },
                             [=](Record& record) {
                                 const auto shown = get();
                                 return !(taken->taken && !taken->edited &&
                                          IsLeftAlone(taken->stored, taken->shown, shown)) &&
                                        ChangeMember(record.*member, shown);
                             },
-                            [=](const Record& a, const Record& b) { return a.*member == b.*member; }});
+                            [=](const Record& a, const Record& b) { return a.*member == b.*member; },
+                            [=] {
+                                if (!taken->taken && !taken->unread)
+                                    taken->unread = get();
+                            }});
     }
 
     // The same for an editor that ShowNoRecord() leaves alone.
@@ -212,9 +228,10 @@ private:
         QWidget* editor;
         std::function<void(const Record&)> show;
         std::function<void(const Record&)> take; // the record as stored, and what the editor shows now
-        std::function<bool()> changed;           // since the record last shown or stored
+        std::function<bool()> changed;           // since the record last shown or stored, or since none could be
         std::function<bool(Record&)> collect;    // true when that changed the record
         std::function<bool(const Record&, const Record&)> same;
+        std::function<void()> unread; // before any record was read, takes what the editor shows
     };
 
     template <typename Value>
