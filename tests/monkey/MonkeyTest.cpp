@@ -356,6 +356,14 @@ const Exception EXCEPTIONS[] = {
      "a key's page stores its value, extension and label trimmed of blanks at both ends"},
     {SAVED_AS_SHOWN, Action::SAVE, R"(Account\d+\..*)",
      "the account page stores every text trimmed of blanks at both ends, the password too"},
+    {SAVED_AS_SHOWN, Action::SAVE, R"(Network\..*)",
+     "the network pages store their texts trimmed of blanks at both ends, the 802.1x password too"},
+    {UNCHANGED_WITHOUT_SAVE, Action::OTHER, R"(ResetToFactory\.Option)",
+     "the reset question, declined or left unanswered as its page goes, stores the option chosen on the page"},
+    {SAVED_WHOLE, Action::SAVE, R"(Sim\.Xsi\.Account\d+\.CallerId\..*)",
+     "hide number and anonymous rejection send each account's switch to its server in a request of its own"},
+    {SAVED_WHOLE, Action::OTHER, R"(Sim\.Xsi\.Account\d+\.CallerId\..*)",
+     "hide number and anonymous rejection send each account's switch to its server in a request of its own"},
 };
 
 bool Matches(const char* pattern, const QStringList& keys)
@@ -1719,7 +1727,9 @@ private:
         const bool saving = action == Action::SAVE || action == Action::UNTOUCHED_SAVE;
         if (saving && popup != popupBefore && SaysItFailed(popup) && !CopiedToAllLines(screenBefore, changes))
             return Fail(number, UNCHANGED_BY_FAILED_SAVE, "the phone says \"" + popup + "\", yet " + changed);
-        if (action == Action::MESSAGE) {
+        // A save that waits in a box may finish while a message is handled: what it stores is judged as any late
+        // work is.
+        if (action == Action::MESSAGE && !(pendingBefore && m_landingAllowed && !popupBefore.isEmpty())) {
             if (!FindException(UNCHANGED_BY_MESSAGE, action, changes, message))
                 return Fail(number, UNCHANGED_BY_MESSAGE, QString("message %1: %2").arg(step.argument, changed));
             return std::nullopt;
