@@ -200,6 +200,12 @@ TEST_F(Anywhere, ADetailThatNobodyAskedForChangesNothingOnTheEditor)
     ASSERT_EQ(typed.value(0), "1.Name=Desk");
     test::Do([] { sim::PostMessage(MSG_ANYWHERE_DETAIL_RESULT); });
     EXPECT_EQ(Rows(), typed);
+    // The detail asked for again keeps what the user changed and shows the rest as it comes.
+    SetServer(0, "Anywhere.2.AnswerConfirmation", "0");
+    const std::string number = typed.value(1).section('=', 1).toStdString();
+    test::Do([number] { CAnywhereUILogic::GetInstance()->RequestLocationDetail(number, false); });
+    EXPECT_TRUE(test::WaitUntil([] { return Rows().value(5) == "6.Require Answer Confirmation=Off"; }));
+    EXPECT_EQ(Rows().value(0), "1.Name=Desk");
     HoldAnswers();
     Keys("F4");
     ASSERT_EQ(Popup(), SAVING);
@@ -209,6 +215,7 @@ TEST_F(Anywhere, ADetailThatNobodyAskedForChangesNothingOnTheEditor)
     test::Set(sim::REPLY_DELAY, 0);
     EXPECT_TRUE(test::WaitUntil([] { return Page() == LIST_PAGE; }));
     EXPECT_EQ(Location(2, "Name"), "Desk");
+    EXPECT_EQ(Location(2, "AnswerConfirmation"), "0");
 }
 
 TEST_F(Anywhere, AnEditorWithoutChangesSendsNothingAndAnUneditedNameGoesBackWhole)

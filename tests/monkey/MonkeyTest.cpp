@@ -308,7 +308,7 @@ enum class Action {
     MESSAGE,        // a message from the rest of the phone
     VOLUME_KEY,     // a volume key, which sets the volume at once
     TITLE_BAR_TAP,  // a touch of the title bar, whose account menu chooses the default account at once
-    SOFTKEY,        // one of the three softkeys left of Save, which may be a command of the page
+    SOFTKEY,        // a softkey other than Save, which may be a command of the page
     IDLE_POUND,     // # on the idle screen, which locks the keypad when its lock is on
     OTHER,          // anything else, a late answer included
 };
@@ -589,6 +589,31 @@ struct Judgement
     bool saidFailed = false;
     QString failure; // the note that said so
     size_t step = 0;
+};
+
+// The texts of the boxes that open during a step: a note may come and go within one, as a failure said just as the
+// user goes home.
+class ShownNotes : public QObject
+{
+public:
+    ShownNotes() { qApp->installEventFilter(this); }
+    ~ShownNotes() override { qApp->removeEventFilter(this); }
+    Q_DISABLE_COPY_MOVE(ShownNotes)
+
+    QStringList Take() { return std::exchange(m_texts, {}); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (const auto* box = qobject_cast<CDlgBasePopupBox*>(watched))
+                m_texts << ParseLangText(box->GetText());
+        }
+        return false;
+    }
+
+private:
+    QStringList m_texts;
 };
 
 class Monkey : public test::PhoneTest
@@ -948,10 +973,27 @@ private:
         }
     }
 
+    // Which softkey saves: the one whose action saves, which most pages put last and a form may put elsewhere.
+    static int SaveIndex()
+    {
+        const auto* bar = GetMainWndInstance()->findChild<qSoftKeyBar*>(QString(), Qt::FindDirectChildrenOnly);
+        for (int index = 0; bar && index < qSoftKeyBar::BUTTON_COUNT; ++index) {
+            const qSoftButton* button = bar->GetButton(index);
+            if (button && button->isVisible() && button->GetAction() == "SaveData")
+                return index;
+        }
+        return qSoftKeyBar::BUTTON_COUNT - 1;
+    }
+
+    static QString SaveKey()
+    {
+        return 'F' + QString::number(SaveIndex() + 1);
+    }
+
     static const qSoftButton* SaveButton()
     {
         const auto* bar = GetMainWndInstance()->findChild<qSoftKeyBar*>(QString(), Qt::FindDirectChildrenOnly);
-        const qSoftButton* button = bar ? bar->GetButton(qSoftKeyBar::BUTTON_COUNT - 1) : nullptr;
+        const qSoftButton* button = bar ? bar->GetButton(SaveIndex()) : nullptr;
         return button && button->isVisible() ? button : nullptr;
     }
 
@@ -963,13 +1005,15 @@ private:
         return button && button->GetAction() == "SaveData";
     }
 
-    // Whether a touch there lands on the softkey that saves.
-    // Whether a touch there lands on one of the three softkeys left of Save.
+    // Whether a touch there lands on one of the softkeys but Save.
     static bool TouchesOtherSoftkey(const QStringList& position)
     {
         const auto* bar = GetMainWndInstance()->findChild<qSoftKeyBar*>(QString(), Qt::FindDirectChildrenOnly);
         const QPoint point(position.value(0).toInt(), position.value(1).toInt());
-        for (int index = 0; bar && index < qSoftKeyBar::BUTTON_COUNT - 1; ++index) {
+        const int save = SaveIndex();
+        for (int index = 0; bar && index < qSoftKeyBar::BUTTON_COUNT; ++index) {
+            if (index == save)
+                continue;
             const qSoftButton* button = bar->GetButton(index);
             if (button && button->isVisible() &&
                 QRect(button->mapTo(GetMainWndInstance(), QPoint(0, 0)), button->size()).contains(point))
@@ -1296,6 +1340,8 @@ private:
         const QString pageClassBefore = ClassOf(pageBefore);
         const QPointer<CDlgBasePopupBox> boxBefore = MsgBox_GetTopPopupBox();
         const bool hadBox = boxBefore;
+        const QString saveKey = SaveKey();
+        m_shownNotes.Take();
         // The changes on their way whose box is the one in front: a Cancel now takes them back.
         std::set<const SentChange*> waitedFor;
         for (const auto& [change, waiting] : m_sent) {
@@ -1319,7 +1365,7 @@ private:
         const bool tapsSoftkey = step.kind == Kind::TAP && TouchesOtherSoftkey(words);
         const bool savePress = step.kind == Kind::SAVE || step.kind == Kind::FAIL_SAVE ||
                                step.kind == Kind::KILL_SAVING ||
-                               ((step.kind == Kind::KEY || step.kind == Kind::HOLD) && words.value(0) == "F4") ||
+                               ((step.kind == Kind::KEY || step.kind == Kind::HOLD) && words.value(0) == saveKey) ||
                                (step.kind == Kind::TAP && TouchesSave(words)) ||
                                (step.kind == Kind::KEY && step.argument == "OK" && SavesOnOk(FrontClass()));
         bool save = savePress && IsSave();
@@ -1413,12 +1459,12 @@ private:
             break;
         case Kind::SAVE:
             input = true;
-            Keys("F4");
+            Keys(saveKey);
             break;
         case Kind::FAIL_SAVE:
             input = true;
             sim::FailWriteAfter(std::max(step.argument.toInt(), 1));
-            Keys("F4");
+            Keys(saveKey);
             sim::FailWriteAfter(0);
             break;
         case Kind::KILL:
@@ -1426,7 +1472,7 @@ private:
             break;
         case Kind::KILL_SAVING:
             input = true;
-            Keys("F4");
+            Keys(saveKey);
             CutPowerAfter(static_cast<size_t>(std::max(step.argument.toInt(), 1)));
             break;
         case Kind::DESTROY:
@@ -1490,17 +1536,19 @@ private:
         for (auto entry = sent.begin(); entry != sent.end();)
             entry = cancelledBox && waitedFor.count(entry->first) ? sent.erase(entry) : std::next(entry);
         const QStringList judgedChanges = WithoutLanded(changes, sent);
-        const Action action =
-            step.kind == Kind::POST                                                           ? Action::MESSAGE
-            : untouchedSave                                                                   ? Action::UNTOUCHED_SAVE
-            : save                                                                            ? Action::SAVE
-            : confirmed                                                                       ? Action::CONFIRM
-            : step.kind == Kind::KEY && step.argument.startsWith("Volume")                    ? Action::VOLUME_KEY
-            : step.kind == Kind::TAP && words.value(1).toInt() < RECT_DSSKEY.top()            ? Action::TITLE_BAR_TAP
-            : step.kind == Kind::KEY && QStringList{"F1", "F2", "F3"}.contains(step.argument) ? Action::SOFTKEY
-            : step.kind == Kind::TAP && tapsSoftkey                                           ? Action::SOFTKEY
-            : step.kind == Kind::KEY && step.argument == "#" && idleBefore                    ? Action::IDLE_POUND
-                                                                                              : Action::OTHER;
+        const Action action = step.kind == Kind::POST                                        ? Action::MESSAGE
+                              : untouchedSave                                                ? Action::UNTOUCHED_SAVE
+                              : save                                                         ? Action::SAVE
+                              : confirmed                                                    ? Action::CONFIRM
+                              : step.kind == Kind::KEY && step.argument.startsWith("Volume") ? Action::VOLUME_KEY
+                              : step.kind == Kind::TAP && words.value(1).toInt() < RECT_DSSKEY.top()
+                                  ? Action::TITLE_BAR_TAP
+                              : step.kind == Kind::KEY && QStringList{"F1", "F2", "F3", "F4"}.contains(step.argument) &&
+                                      step.argument != saveKey
+                                  ? Action::SOFTKEY
+                              : step.kind == Kind::TAP && tapsSoftkey                        ? Action::SOFTKEY
+                              : step.kind == Kind::KEY && step.argument == "#" && idleBefore ? Action::IDLE_POUND
+                                                                                             : Action::OTHER;
         if (std::optional<Failure> failure = Judge(step, number, before, judgedChanges, action,
                                                    pendingBefore && !cancelledBox, popupBefore, popup, screenBefore))
             return failure;
@@ -1655,9 +1703,13 @@ private:
         if (m_judgement) {
             // Once its page has gone, only a note that a save failed can be of this save: another page's load may fail.
             const bool ownNote = m_judgement->visit.page && sim::TopPage() == m_judgement->visit.page;
-            if (!m_judgement->saidFailed && (ownNote ? SaysItFailed(popup) : SaysASaveFailed(popup))) {
-                m_judgement->saidFailed = true;
-                m_judgement->failure = popup;
+            QStringList notes = m_shownNotes.Take();
+            notes << popup;
+            for (const QString& note : notes) {
+                if (!m_judgement->saidFailed && (ownNote ? SaysItFailed(note) : SaysASaveFailed(note))) {
+                    m_judgement->saidFailed = true;
+                    m_judgement->failure = note;
+                }
             }
             if (!sim::IsRequestPending() && MsgBox_GetPopupBoxCount() == 0) {
                 std::optional<Failure> failure = JudgeScreen(number);
@@ -1777,6 +1829,7 @@ private:
     int m_keptGoing = 0;
     std::mt19937 m_random;
     QObject m_receiver;
+    ShownNotes m_shownNotes;
     QString m_settingsFile;
     sim::Settings m_defaults;
     sim::Settings m_stored;              // the settings file after the last step

@@ -50,17 +50,29 @@ bool CDlgAnyWhereLocationEdit::LoadPageData(const std::string& number)
     return CAnywhereUILogic::GetInstance()->RequestLocationDetail(number, true);
 }
 
-// An unedited text goes back whole, even when it is longer than the field takes.
+// An unedited text goes back whole, even when it is longer than the field takes. A detail that comes again, for the
+// location shown, leaves what the user has changed since the last one.
 void CDlgAnyWhereLocationEdit::SetDetailData(const SAYWLocation& location)
 {
-    LoadFieldText(m_pEditName, location.strName);
+    const bool again = m_bDetailShown && location.strPhoneNumber == m_stLocation.strPhoneNumber;
+    const SAYWLocation shown = GetPageData();
+    const auto keep = [&](auto member) { return again && shown.*member != m_stLocation.*member; };
+    if (!keep(&SAYWLocation::strName))
+        LoadFieldText(m_pEditName, location.strName);
     m_pLabelNumber->setText(QString::fromStdString(location.strPhoneNumber));
-    LoadFieldText(m_pEditAlternateNumber, location.strOutboundAlternateNumber);
-    m_pCheckActive->SetData(location.bActive);
-    m_pCheckDiversionInhibitor->SetData(location.bDiversionInhibitor);
-    m_pCheckAnswerConfirmation->SetData(location.bAnswerConfirmation);
-    m_pCheckCallControl->SetData(location.bBroadworksCallControl);
+    if (!keep(&SAYWLocation::strOutboundAlternateNumber))
+        LoadFieldText(m_pEditAlternateNumber, location.strOutboundAlternateNumber);
+    const std::pair<bool SAYWLocation::*, qCheckBox*> switches[] = {
+        {&SAYWLocation::bActive, m_pCheckActive},
+        {&SAYWLocation::bDiversionInhibitor, m_pCheckDiversionInhibitor},
+        {&SAYWLocation::bAnswerConfirmation, m_pCheckAnswerConfirmation},
+        {&SAYWLocation::bBroadworksCallControl, m_pCheckCallControl}};
+    for (const auto& [member, toggle] : switches) {
+        if (!keep(member))
+            toggle->SetData(location.*member);
+    }
     m_stLocation = location;
+    m_bDetailShown = true;
     CDlgBaseSubPage::RefreshSoftkey();
 }
 

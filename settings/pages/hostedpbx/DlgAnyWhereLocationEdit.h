@@ -44,4 +44,5 @@ private:
     qCheckBox* m_pCheckAnswerConfirmation = nullptr;
     qCheckBox* m_pCheckCallControl = nullptr;
     SAYWLocation m_stLocation; // as the detail last came
+    bool m_bDetailShown = false;
 };
