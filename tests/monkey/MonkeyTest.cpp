@@ -290,12 +290,13 @@ struct Waiting
     QPointer<CDlgBasePopupBox> box;
 };
 
-// The pages whose Save hands what they show on and that open blank again whatever is stored: the password prompt
-// gives it to whoever opened it, the new Anywhere location and the simultaneous ring editor opened to add a number
-// add it to their list as an entry of its own. The screen oracle has nothing to compare on them.
+// The pages whose Save hands what they show on and that open blank again whatever is stored: the password prompts
+// give it to whoever opened them (the provisioning's login to the provisioning), the new Anywhere location and the
+// simultaneous ring editor opened to add a number add it to their list as an entry of its own. The screen oracle has
+// nothing to compare on them.
 bool HandsOn(const QString& pageClass, const QString& title)
 {
-    static const std::set<QString> pages = {"CDlgAskPassword", "CDlgAnyWhereLocationNew"};
+    static const std::set<QString> pages = {"CDlgAskPassword", "CDlgAutoPCodeAuthorized", "CDlgAnyWhereLocationNew"};
     return pages.count(pageClass) ||
            (pageClass == "CDlgSimultaneousRingNew" && title == ParseLangText(TranslateText("Add Number")));
 }
