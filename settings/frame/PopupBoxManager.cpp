@@ -160,8 +160,19 @@ struct HeldKey
     QPointer<CDlgBasePopupBox> box;
     bool byBox = false; // a box took it, though it may have ended since
     QPointer<QWidget> page;
+    QString softkey; // what the softkey of that key did at the press, for a softkey that the page took
     QElapsedTimer lastPress;
 };
+
+// The action of the softkey that the key presses, or nothing for a key that is no softkey or one that shows nothing.
+QString SoftkeyAction(int key)
+{
+    if (key < Qt::Key_F1 || key > Qt::Key_F4)
+        return {};
+    const auto* bar = GetMainWndInstance()->findChild<qSoftKeyBar*>(QString(), Qt::FindDirectChildrenOnly);
+    const qSoftButton* button = bar ? bar->GetButton(key - Qt::Key_F1) : nullptr;
+    return button && button->isVisible() ? button->GetAction() : QString();
+}
 
 std::map<int, HeldKey>& HeldKeys()
 {
@@ -207,7 +218,8 @@ CPopupBoxManager::~CPopupBoxManager()
 // takes them, so that a key held on the question it opened does not answer it; the page beneath never takes those
 // of a key whose press a box took, so that a key held on a box that closes meanwhile does not go on in the page; and a
 // page that has come in front since never takes them, so that a key held on a menu does not go on in the page that it
-// opened, where the same key saves. A press that follows a press of the same key soon after it without a release is a
+// opened, where the same key saves; nor does a softkey that means something else since the press, such as "All Off"
+// where "All On" was pressed. A press that follows a press of the same key soon after it without a release is a
 // repeat too, for a shell that does not flag it.
 bool CPopupBoxManager::MessageBoxHookCallbackFun(int key, bool pressed)
 {
@@ -220,13 +232,16 @@ bool CPopupBoxManager::MessageBoxHookCallbackFun(int key, bool pressed)
         found->second.lastPress.start();
     if (pressed && !repeat) {
         HeldKey& taker = held[key];
-        taker = {box, box != nullptr, box ? nullptr : PageInFront(), {}};
+        taker = {box, box != nullptr, box ? nullptr : PageInFront(), box ? QString() : SoftkeyAction(key), {}};
         taker.lastPress.start();
     } else if (found != held.end()) {
         const HeldKey taker = found->second;
         if (!pressed && !repeat)
             held.erase(found);
-        if (taker.byBox ? !taker.box || taker.box != box : box != nullptr || taker.page.data() != PageInFront()) {
+        const bool elsewhere = taker.byBox ? !taker.box || taker.box != box
+                                           : box != nullptr || taker.page.data() != PageInFront() ||
+                                                 (pressed && SoftkeyAction(key) != taker.softkey);
+        if (elsewhere) {
             if (!pressed)
                 GetMainWndInstance()->OnUserActivity();
             return true;

@@ -204,6 +204,24 @@ TEST_F(PageBoxes, AKeyHeldOnAMenuDoesNotGoOnInThePageThatItOpened)
     }
 }
 
+// A held softkey repeats only while it means what it meant at the press: "All On" held on the custom do-not-disturb
+// page turns every line on, and its repeats do not press the "All Off" that takes its place.
+TEST_F(PageBoxes, AHeldSoftkeyDoesNotPressTheSoftkeyThatTakesItsPlace)
+{
+    for (const Repeat repeat : {Repeat::Flagged, Repeat::FlaggedPairs, Repeat::Unflagged}) {
+        SCOPED_TRACE(static_cast<int>(repeat));
+        for (const char* line : {"Account1.Dnd.Enabled", "Account2.Dnd.Enabled", "Account3.Dnd.Enabled"})
+            test::Set(line, 0);
+        Open("OpenSubPage(dnd_custom)");
+        ASSERT_EQ(Screen().softkeys.value(1), "All On");
+        Hold("F2", repeat);
+        test::Wait(10);
+        EXPECT_EQ(sim::Store().Get("Account1.Dnd.Enabled"), "1");
+        EXPECT_EQ(Screen().softkeys.value(1), "All Off");
+        test::Do([] { UIManager_ReturnToIdle(true); });
+    }
+}
+
 // A shell may lose a release, for example when its window loses the focus: a press a while later is a new one.
 TEST_F(PageBoxes, APressLongAfterALostReleaseIsANewOne)
 {

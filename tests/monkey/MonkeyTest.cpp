@@ -269,8 +269,10 @@ const std::set<unsigned> RECORD_ANSWERS = {
 // page before the visit: the clock runs on between them and the phone that reads the page again.
 bool IsLaterClock(const QString& now, const QString& earlier)
 {
-    const QTime later = QTime::fromString(now, "hh:mm:ss");
-    const QTime then = QTime::fromString(earlier, "hh:mm:ss");
+    // The hour shows with one digit or two, as the user typed it or as the page shows it.
+    const auto clock = [](const QString& text) { return QTime::fromString(text, "h:mm:ss"); };
+    const QTime later = clock(now);
+    const QTime then = clock(earlier);
     return later.isValid() && then.isValid() && then.secsTo(later) >= 0 && then.secsTo(later) <= CLOCK_DRIFT_S;
 }
 
@@ -1364,11 +1366,11 @@ private:
         const bool requestBefore = sim::IsRequestPending();
         const bool pendingBefore = requestBefore || hadBox;
         const bool tapsSoftkey = step.kind == Kind::TAP && TouchesOtherSoftkey(words);
-        const bool savePress = step.kind == Kind::SAVE || step.kind == Kind::FAIL_SAVE ||
-                               step.kind == Kind::KILL_SAVING ||
-                               ((step.kind == Kind::KEY || step.kind == Kind::HOLD) && words.value(0) == saveKey) ||
-                               (step.kind == Kind::TAP && TouchesSave(words)) ||
-                               (step.kind == Kind::KEY && step.argument == "OK" && SavesOnOk(FrontClass()));
+        const bool savePress =
+            step.kind == Kind::SAVE || step.kind == Kind::FAIL_SAVE || step.kind == Kind::KILL_SAVING ||
+            ((step.kind == Kind::KEY || step.kind == Kind::HOLD) && words.value(0) == saveKey) ||
+            (step.kind == Kind::TAP && TouchesSave(words)) ||
+            ((step.kind == Kind::KEY || step.kind == Kind::HOLD) && words.value(0) == "OK" && SavesOnOk(FrontClass()));
         bool save = savePress && IsSave();
         bool untouchedSave = save && !m_touched;
         // The screen oracle judges every save of a page that the run opened itself and saw loaded. Each judgement
@@ -1537,19 +1539,19 @@ private:
         for (auto entry = sent.begin(); entry != sent.end();)
             entry = cancelledBox && waitedFor.count(entry->first) ? sent.erase(entry) : std::next(entry);
         const QStringList judgedChanges = WithoutLanded(changes, sent);
-        const Action action = step.kind == Kind::POST                                        ? Action::MESSAGE
-                              : untouchedSave                                                ? Action::UNTOUCHED_SAVE
-                              : save                                                         ? Action::SAVE
-                              : confirmed                                                    ? Action::CONFIRM
-                              : step.kind == Kind::KEY && step.argument.startsWith("Volume") ? Action::VOLUME_KEY
-                              : step.kind == Kind::TAP && words.value(1).toInt() < RECT_DSSKEY.top()
-                                  ? Action::TITLE_BAR_TAP
-                              : step.kind == Kind::KEY && QStringList{"F1", "F2", "F3", "F4"}.contains(step.argument) &&
-                                      step.argument != saveKey
-                                  ? Action::SOFTKEY
-                              : step.kind == Kind::TAP && tapsSoftkey                        ? Action::SOFTKEY
-                              : step.kind == Kind::KEY && step.argument == "#" && idleBefore ? Action::IDLE_POUND
-                                                                                             : Action::OTHER;
+        const Action action =
+            step.kind == Kind::POST                                                ? Action::MESSAGE
+            : untouchedSave                                                        ? Action::UNTOUCHED_SAVE
+            : save                                                                 ? Action::SAVE
+            : confirmed                                                            ? Action::CONFIRM
+            : step.kind == Kind::KEY && step.argument.startsWith("Volume")         ? Action::VOLUME_KEY
+            : step.kind == Kind::TAP && words.value(1).toInt() < RECT_DSSKEY.top() ? Action::TITLE_BAR_TAP
+            : (step.kind == Kind::KEY || step.kind == Kind::HOLD) &&
+                    QStringList{"F1", "F2", "F3", "F4"}.contains(words.value(0)) && words.value(0) != saveKey
+                ? Action::SOFTKEY
+            : step.kind == Kind::TAP && tapsSoftkey                        ? Action::SOFTKEY
+            : step.kind == Kind::KEY && step.argument == "#" && idleBefore ? Action::IDLE_POUND
+                                                                           : Action::OTHER;
         if (std::optional<Failure> failure = Judge(step, number, before, judgedChanges, action,
                                                    pendingBefore && !cancelledBox, popupBefore, popup, screenBefore))
             return failure;
