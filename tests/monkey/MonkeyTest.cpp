@@ -1357,11 +1357,16 @@ private:
         const bool boxOffersChoices =
             dynamic_cast<const CDlgListPopBox*>(boxBefore.data()) && boxTypeBefore != POPUPBOX_BLUETOOTH;
         bool confirmed = false;
-        if (boxBefore && boxTypeBefore != POPUPBOX_NOTE && boxTypeBefore != POPUPBOX_WAIT)
-            QObject::connect(
-                boxBefore, &CDlgBasePopupBox::PopupBoxSignal, &m_receiver, [&confirmed](POPUPBOX_SIGNAL signal) {
-                    confirmed = confirmed || signal == POPUPBOX_SIGNAL_OK || signal == POPUPBOX_SIGNAL_OTHER;
-                });
+        // The user ends a box with its Cancel softkey or a touch as well as with the Cancel key.
+        bool cancelledByUser = false;
+        if (boxBefore)
+            QObject::connect(boxBefore, &CDlgBasePopupBox::PopupBoxSignal, &m_receiver,
+                             [&confirmed, &cancelledByUser, boxTypeBefore](POPUPBOX_SIGNAL signal) {
+                                 cancelledByUser = cancelledByUser || signal == POPUPBOX_SIGNAL_CANCEL;
+                                 if (boxTypeBefore != POPUPBOX_NOTE && boxTypeBefore != POPUPBOX_WAIT)
+                                     confirmed =
+                                         confirmed || signal == POPUPBOX_SIGNAL_OK || signal == POPUPBOX_SIGNAL_OTHER;
+                             });
         // Whether the work of an earlier step may still go on: a request, or code that waits in a box.
         const bool requestBefore = sim::IsRequestPending();
         const bool pendingBefore = requestBefore || hadBox;
@@ -1509,7 +1514,13 @@ private:
             QObject::disconnect(boxBefore, nullptr, &m_receiver, nullptr);
         if (pageBefore)
             QObject::disconnect(pageBefore, &CDlgBaseSubPage::ProcessPageAction, &m_receiver, nullptr);
-        if (savedByPage && (step.kind == Kind::KEY || step.kind == Kind::HOLD || step.kind == Kind::TAP)) {
+        const bool userInput = step.kind == Kind::KEY || step.kind == Kind::HOLD || step.kind == Kind::TAP;
+        cancelledByUser = cancelledByUser && userInput;
+        if (cancelledByUser && m_judgement && !judged) {
+            m_judgement.reset();
+            ++m_unjudged;
+        }
+        if (savedByPage && userInput) {
             save = true;
             untouchedSave = !m_touched;
             if (m_judgement && !judged) {
@@ -1532,8 +1543,9 @@ private:
             std::cerr << sim::ToJson(screen).constData() << std::endl;
         const sim::Settings before = std::exchange(m_stored, ReadSettingsFile(m_settingsFile));
         const QStringList changes = Differences(m_defaults, before, m_stored);
-        const bool cancelledBox = step.kind == Kind::KEY && step.argument == "Cancel" && requestBefore &&
-                                  !popupBefore.isEmpty() && popup != popupBefore;
+        const bool cancelledBox =
+            requestBefore && !popupBefore.isEmpty() &&
+            (cancelledByUser || (step.kind == Kind::KEY && step.argument == "Cancel" && popup != popupBefore));
         // What changes sent earlier may land now: not those whose box the user cancelled.
         std::map<const SentChange*, Waiting> sent = m_sent;
         for (auto entry = sent.begin(); entry != sent.end();)
