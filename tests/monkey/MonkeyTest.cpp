@@ -32,6 +32,7 @@
 // the steps that led to it into DIR, made if missing, for a replay, starts a fresh phone and goes on.
 #include "UICommon/UIKernel/LanguageHelper.h"
 #include "platform/Anywhere.h"
+#include "platform/Bluetooth.h"
 #include "platform/Display.h"
 #include "platform/FileSystem.h"
 #include "platform/SimultaneousRing.h"
@@ -353,6 +354,9 @@ const Exception EXCEPTIONS[] = {
      "with the keypad lock on, # on the idle screen locks the keypad at once"},
     {UNCHANGED_WITHOUT_SAVE, Action::SOFTKEY, R"(Bluetooth\.Device\.(\d+\..*|Count))",
      "the Bluetooth page's Scan softkey keeps the devices that the scan found, which is what it is for"},
+    {UNCHANGED_BY_MESSAGE, Action::MESSAGE, R"(Bluetooth\.Device\.(\d+\..*|Count))",
+     "the adapter, once switched on, has the Bluetooth page scan, and the scan keeps the devices that it found",
+     BLUETOOTH_MSG_POWER_ON},
     {SAVED_AS_SHOWN, Action::SAVE, R"(AutoProvision\.(Url|UserName|Password))",
      "the provisioning page stores its texts trimmed of blanks at both ends, so a row shows them so after the save"},
     {SAVED_AS_SHOWN, Action::SAVE, R"((LineKey\d+|Module\d+\.Key\d+)\..*)",
@@ -361,12 +365,20 @@ const Exception EXCEPTIONS[] = {
      "the account page stores every text trimmed of blanks at both ends, the password too"},
     {SAVED_AS_SHOWN, Action::SAVE, R"(Network\..*)",
      "the network pages store their texts trimmed of blanks at both ends, the 802.1x password too"},
+    {SAVED_AS_SHOWN, Action::SAVE, R"(Hotline\..*)",
+     "the hotline page stores its number trimmed of blanks at both ends"},
     {UNCHANGED_WITHOUT_SAVE, Action::OTHER, R"(ResetToFactory\.Option)",
      "the reset question, declined or left unanswered as its page goes, stores the option chosen on the page"},
     {SAVED_WHOLE, Action::SAVE, R"(Sim\.Xsi\.Account\d+\.CallerId\..*)",
      "hide number and anonymous rejection send each account's switch to its server in a request of its own"},
     {SAVED_WHOLE, Action::OTHER, R"(Sim\.Xsi\.Account\d+\.CallerId\..*)",
      "hide number and anonymous rejection send each account's switch to its server in a request of its own"},
+};
+
+// Number fields whose page stores an empty text as 0, so that a restarted phone shows "0" where the user left the field
+// empty; keyed, as the exceptions are, by the keys that the save wrote.
+const Exception EMPTY_AS_ZERO[] = {
+    {SAVED_AS_SHOWN, Action::SAVE, R"(Hotline\..*)", "the hotline page stores an empty delay as no delay, 0 s"},
 };
 
 bool Matches(const char* pattern, const QStringList& keys)
@@ -384,15 +396,22 @@ QStringList KeysOf(const QStringList& differences)
     return keys;
 }
 
-const Exception* FindException(const char* promise, Action action, const QStringList& differences, unsigned message = 0)
+template <size_t N>
+const Exception* FindIn(const Exception (&table)[N], const char* promise, Action action, const QStringList& differences,
+                        unsigned message = 0)
 {
     const QStringList keys = KeysOf(differences);
-    for (const Exception& exception : EXCEPTIONS) {
+    for (const Exception& exception : table) {
         if (std::string(promise) == exception.promise && action == exception.action && exception.message == message &&
             !keys.isEmpty() && Matches(exception.keys, keys))
             return &exception;
     }
     return nullptr;
+}
+
+const Exception* FindException(const char* promise, Action action, const QStringList& differences, unsigned message = 0)
+{
+    return FindIn(EXCEPTIONS, promise, action, differences, message);
 }
 
 int EnvironmentInt(const char* name, int fallback)
@@ -1240,6 +1259,7 @@ private:
         // A text trimmed to what was stored already leaves nothing changed to key an exception by.
         const QStringList saved = Differences(m_defaults, judgement.visit.before, after);
         const bool trimmedOnSave = saved.isEmpty() || FindException(SAVED_AS_SHOWN, Action::SAVE, saved);
+        const bool zeroForEmpty = saved.isEmpty() || FindIn(EMPTY_AS_ZERO, SAVED_AS_SHOWN, Action::SAVE, saved);
         QStringList wrong;
         for (const auto& [label, shownAfter] : *now) {
             const auto atSave = judgement.atSave.find(label);
@@ -1249,7 +1269,8 @@ private:
                                  !IsStandIn(atSave->second);
             if (changed) {
                 if (shownAfter != atSave->second && !IsLaterClock(shownAfter, atSave->second) &&
-                    !(IsTrimmed(shownAfter, atSave->second) && trimmedOnSave))
+                    !(IsTrimmed(shownAfter, atSave->second) && trimmedOnSave) &&
+                    !(atSave->second.isEmpty() && shownAfter == "0" && zeroForEmpty))
                     wrong << QString("%1 shows \"%2\", though the user saved \"%3\"")
                                  .arg(label, shownAfter, atSave->second);
             } else if (const auto old = before->find(label);
@@ -1927,6 +1948,8 @@ TEST_F(Monkey, KeptPromisesAreJudgedAsKept)
         {"open OpenSubPage(line_key_item_8)", "key Right", "save", "key Cancel", "key *", "key OK", "key OK"},
         // The Bluetooth page's scan keeps the devices that it found.
         {"open OpenSubPage(bluetooth_menu)", "key F2"},
+        // So does the scan that the adapter's switching on starts.
+        {"open OpenSubPage(bluetooth_menu)", "post 2663 5 1", "wait 450"},
         // A label of blanks is stored as none, as a key's page trims its texts.
         {"open OpenSubPage(line_key_item_8)", "key Left", "key Down", "key #", "key #", "save"},
         // A level tapped in the list box of its row is the user's choice.
@@ -1943,6 +1966,10 @@ TEST_F(Monkey, KeptPromisesAreJudgedAsKept)
          "key Cancel", "key F2", "key Cancel"},
         // A power cut while a change is on its way to the server leaves no answer to judge the save by.
         {"reply slow", "visit Mobility 0", "wait 450", "key Down", "key 4", "save", "kill-saving 2"},
+        // A change taken back with the Cancel softkey of its saving box is no save to judge.
+        {"open OpenSubPage(hide_numbers)", "reply lost", "key F3", "save", "key F1"},
+        // The hotline page stores an empty delay as 0 s.
+        {"open OpenSubPage(hotline)", "key Down", "hold F3 800", "save"},
     };
     for (const auto& run : runs) {
         std::vector<Step> steps;
