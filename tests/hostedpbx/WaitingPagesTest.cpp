@@ -387,6 +387,32 @@ TEST_F(WaitingPages, AChangeThatARestartDroppedTakesNoLaterAnswer)
     EXPECT_EQ(Server(0, "RemoteOffice.Active"), "1");
 }
 
+// A Save on a page back in front whose earlier change is still on its way sends the page's change behind its own
+// saving box: the page asks the server nothing over it, so no Loading box there can take the change back, and what it
+// sends lands.
+TEST_F(WaitingPages, ASaveAgainBeforeTheEarlierChangeWasAnsweredAsksNothingOverItsBox)
+{
+    constexpr int CHANGE_MS = 300;
+    SetServer(0, "RemoteOffice.Active", "0");
+    Open("CDlgRemoteOfficeNew");
+    Keys("Right");
+    const QStringList sent = Rows();
+    test::Set(sim::REPLY_DELAY, CHANGE_MS);
+    Keys("F4");
+    ASSERT_EQ(Popup(), SAVING);
+    test::Do([] { BaseUI_CreateSubPage(SubMenuData("OpenSubPage(ROLineSelect)")); });
+    Keys("Cancel");
+    ASSERT_EQ(Page(), "CDlgRemoteOfficeNew");
+    Keys("F4");
+    test::Wait(50);
+    EXPECT_EQ(Popup(), SAVING);
+    EXPECT_EQ(Rows(), sent);
+    Keys("F1");
+    test::Set(sim::REPLY_DELAY, 0);
+    EXPECT_TRUE(test::WaitUntil([] { return Page() == "" && !IsPending(); }));
+    EXPECT_EQ(Server(0, "RemoteOffice.Active"), "1");
+}
+
 // Back on a page whose change is still on its way, the page does not ask the server before the change's answer has
 // come: a quicker answer to its query would tell the record as it was before the change.
 TEST_F(WaitingPages, APageBackBeforeItsChangeWasAnsweredAsksOnlyAfterTheAnswer)

@@ -184,6 +184,10 @@ XsiChangeWait::XsiChangeWait(CDlgBaseSubPage* page, XsiWaitBox& box, const XsiMe
 
 POPUPBOX_RESULT XsiChangeWait::Wait(const std::vector<int>& accounts, bool cancellable)
 {
+    // The change now sent takes the place of those still on their way, and its own answer tells what the page would
+    // have asked the server again for: a query over its box would be answered with the record before the change, and
+    // cancelling it would take the change back.
+    m_bReload = false;
     XsiChangesOnTheirWay::Forget(m_pPage->metaObject()->className());
     m_bWaiting = true;
     POPUPBOX_RESULT result = POPUPBOX_NONE;
