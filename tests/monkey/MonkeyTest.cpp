@@ -315,6 +315,7 @@ enum class Action {
     SOFTKEY,        // a softkey other than Save, which may be a command of the page
     IDLE_POUND,     // # on the idle screen, which locks the keypad when its lock is on
     OTHER,          // anything else, a late answer included
+    LATE_ANSWER,    // for an exception: what an answer to a request of an earlier step stores, whatever the step
 };
 
 // Where writes break a promise on purpose: each is let pass for the action, when every key that changed matches the
@@ -346,9 +347,9 @@ const Exception EXCEPTIONS[] = {
      "as it loads, the Bluetooth page forgets one by one the devices found and not paired"},
     {UNCHANGED_BY_UNTOUCHED_SAVE, Action::UNTOUCHED_SAVE, R"(CallCenter\..*|Sim\.Xsi\..*\.(Hoteling|ACD)\..*)",
      "a sign-in or an unavailable reason is a command: its save sends what the form was loaded with"},
-    {NOTHING_LANDS_AFTER_CANCEL, Action::OTHER, R"(CallCenter\..*|Sim\.Xsi\..*\.(Hoteling|ACD)\..*)",
+    {NOTHING_LANDS_AFTER_CANCEL, Action::LATE_ANSWER, R"(CallCenter\..*|Sim\.Xsi\..*\.(Hoteling|ACD)\..*)",
      "the call centre cannot take a command back: the wait box only stops the waiting, and what lands is shown"},
-    {UNCHANGED_WITHOUT_SAVE, Action::OTHER, R"(CallCenter\..*)",
+    {UNCHANGED_WITHOUT_SAVE, Action::LATE_ANSWER, R"(CallCenter\..*)",
      "a call centre command lands whatever another page saved or cancelled after it"},
     {UNCHANGED_WITHOUT_SAVE, Action::IDLE_POUND, R"(KeyGuard\.Locked)",
      "with the keypad lock on, # on the idle screen locks the keypad at once"},
@@ -371,7 +372,7 @@ const Exception EXCEPTIONS[] = {
      "the reset question, declined or left unanswered as its page goes, stores the option chosen on the page"},
     {SAVED_WHOLE, Action::SAVE, R"(Sim\.Xsi\.Account\d+\.CallerId\..*)",
      "hide number and anonymous rejection send each account's switch to its server in a request of its own"},
-    {SAVED_WHOLE, Action::OTHER, R"(Sim\.Xsi\.Account\d+\.CallerId\..*)",
+    {SAVED_WHOLE, Action::LATE_ANSWER, R"(Sim\.Xsi\.Account\d+\.CallerId\..*)",
      "hide number and anonymous rejection send each account's switch to its server in a request of its own"},
 };
 
@@ -396,22 +397,27 @@ QStringList KeysOf(const QStringList& differences)
     return keys;
 }
 
+// An exception for a late answer holds for a step of its own kind and, while a request of an earlier step was
+// pending (late), for any step.
 template <size_t N>
 const Exception* FindIn(const Exception (&table)[N], const char* promise, Action action, const QStringList& differences,
-                        unsigned message = 0)
+                        unsigned message = 0, bool late = false)
 {
     const QStringList keys = KeysOf(differences);
     for (const Exception& exception : table) {
-        if (std::string(promise) == exception.promise && action == exception.action && exception.message == message &&
-            !keys.isEmpty() && Matches(exception.keys, keys))
+        const bool forAction = action == exception.action ||
+                               (exception.action == Action::LATE_ANSWER && (action == Action::OTHER || late));
+        if (std::string(promise) == exception.promise && forAction && exception.message == message && !keys.isEmpty() &&
+            Matches(exception.keys, keys))
             return &exception;
     }
     return nullptr;
 }
 
-const Exception* FindException(const char* promise, Action action, const QStringList& differences, unsigned message = 0)
+const Exception* FindException(const char* promise, Action action, const QStringList& differences, unsigned message = 0,
+                               bool late = false)
 {
-    return FindIn(EXCEPTIONS, promise, action, differences, message);
+    return FindIn(EXCEPTIONS, promise, action, differences, message, late);
 }
 
 int EnvironmentInt(const char* name, int fallback)
@@ -947,7 +953,6 @@ private:
         m_now = 0;
         m_lastInput = 0;
         m_savePage.clear();
-        m_commandPending = false;
         m_landingAllowed = false;
         m_sent.clear();
         m_deadline.reset();
@@ -1585,8 +1590,9 @@ private:
             : step.kind == Kind::TAP && tapsSoftkey                        ? Action::SOFTKEY
             : step.kind == Kind::KEY && step.argument == "#" && idleBefore ? Action::IDLE_POUND
                                                                            : Action::OTHER;
-        if (std::optional<Failure> failure = Judge(step, number, before, judgedChanges, action,
-                                                   pendingBefore && !cancelledBox, popupBefore, popup, screenBefore))
+        if (std::optional<Failure> failure =
+                Judge(step, number, before, judgedChanges, action, pendingBefore && !cancelledBox, popupBefore, popup,
+                      screenBefore, requestBefore))
             return failure;
 
         const bool flagAfter = GetNetworkChangeObjectInstance()->GetNetworkChangeFlag();
@@ -1768,8 +1774,6 @@ private:
                     m_sent.emplace(&change, Waiting{MsgBox_GetTopPopupBox()});
             }
         }
-        if (!sim::IsRequestPending())
-            m_commandPending = false;
         if (save) {
             m_savePage = m_stepPage;
             m_landingAllowed = !untouchedSave;
@@ -1785,8 +1789,8 @@ private:
 
     std::optional<Failure> Judge(const Step& step, size_t number, const sim::Settings& before,
                                  const QStringList& changes, Action action, bool pendingBefore,
-                                 const QString& popupBefore, const QString& popup,
-                                 const sim::Screen& screenBefore) const
+                                 const QString& popupBefore, const QString& popup, const sim::Screen& screenBefore,
+                                 bool requestBefore) const
     {
         const unsigned message = step.kind == Kind::POST ? step.argument.section(' ', 0, 0).toUInt() : 0;
         if (!m_writes.empty()) {
@@ -1796,7 +1800,8 @@ private:
                 // A change sent earlier that lands in the same step is a write of its own.
                 const QStringList toOld = WithoutLanded(Differences(m_defaults, before, m_writes[index]), m_sent);
                 const QStringList toNew = WithoutLanded(Differences(m_defaults, m_writes[index], whole), m_sent);
-                if (!toOld.isEmpty() && !toNew.isEmpty() && !FindException(SAVED_WHOLE, action, toOld, message) &&
+                if (!toOld.isEmpty() && !toNew.isEmpty() &&
+                    !FindException(SAVED_WHOLE, action, toOld, message, requestBefore) &&
                     !CopiedToAllLines(screenBefore, toOld))
                     return Fail(number, SAVED_WHOLE,
                                 QString("after write %1 of %2 the store held neither the old settings nor the new:\n"
@@ -1825,8 +1830,9 @@ private:
         // A command sent to the call centre lands whatever was saved or cancelled after it on another page.
         const bool landing = pendingBefore && m_landingAllowed;
         if (!saving && action != Action::CONFIRM && !landing &&
-            !FindException(UNCHANGED_WITHOUT_SAVE, action, changes)) {
-            if (pendingBefore && !m_landingAllowed && FindException(NOTHING_LANDS_AFTER_CANCEL, action, changes))
+            !FindException(UNCHANGED_WITHOUT_SAVE, action, changes, 0, requestBefore)) {
+            if (pendingBefore && !m_landingAllowed &&
+                FindException(NOTHING_LANDS_AFTER_CANCEL, action, changes, 0, requestBefore))
                 return std::nullopt;
             return Fail(number, UNCHANGED_WITHOUT_SAVE,
                         (pendingBefore ? m_landingRefusal : QString("a step that is no save (%1)").arg(step.Text())) +
@@ -1889,7 +1895,6 @@ private:
     int m_reboots = 0;                    // the phone's restarts by itself, as the last check counted them
     QPointer<CDlgBasePopupBox> m_boxSeen; // the last box that the random steps decided whether to cancel
     QString m_savePage;                   // the page in front when the last save was pressed
-    bool m_commandPending = false;        // whether a command page's request may still land
     bool m_landingAllowed = false;        // whether a late answer may still land what a save or a confirm sent
     QString m_landingRefusal;             // why not
     // The hosted-PBX changes that a save or a confirm sent, whose answer has not come, with the page that sent them.
@@ -1968,6 +1973,8 @@ TEST_F(Monkey, KeptPromisesAreJudgedAsKept)
         {"reply slow", "visit Mobility 0", "wait 450", "key Down", "key 4", "save", "kill-saving 2"},
         // A change taken back with the Cancel softkey of its saving box is no save to judge.
         {"open OpenSubPage(hide_numbers)", "reply lost", "key F3", "save", "key F1"},
+        // A call centre command lands late, whatever key the user holds as it comes.
+        {"reply slow", "open OpenSubPage(unavailable_reason)", "key OK", "wait 30", "hold F1 800"},
         // The hotline page stores an empty delay as 0 s.
         {"open OpenSubPage(hotline)", "key Down", "hold F3 800", "save"},
     };
