@@ -1823,7 +1823,9 @@ private:
         // A save that waits in a box may finish while a message is handled: what it stores is judged as any late
         // work is.
         if (action == Action::MESSAGE && !(pendingBefore && m_landingAllowed && !popupBefore.isEmpty())) {
-            if (!FindException(UNCHANGED_BY_MESSAGE, action, changes, message))
+            // The answer to an earlier request may come while the message is handled.
+            if (!FindException(UNCHANGED_BY_MESSAGE, action, changes, message) &&
+                !FindException(UNCHANGED_WITHOUT_SAVE, action, changes, 0, requestBefore))
                 return Fail(number, UNCHANGED_BY_MESSAGE, QString("message %1: %2").arg(step.argument, changed));
             return std::nullopt;
         }
