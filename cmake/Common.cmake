@@ -12,9 +12,10 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 # Inline member functions are not exported: each binary has its own copy anyway, and the loader would read their
 # names at start.
 add_compile_options(-Wall -Wextra -fPIC -fvisibility-inlines-hidden)
-# An optimised build takes -O2, as Qt and the distribution build theirs: what -O3 adds, more inlining and unrolled
-# loops, makes the code larger, all of it stays in the phone's memory, and a screen of settings runs no faster for it.
-string(REPLACE "-O3" "-O2" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
+# An optimised build is optimised for size: the code of the library and of the shell stays in the phone's memory
+# whole, -Os makes it a quarter smaller than -O2 does (about 1 MB less at the peak), and the time of a screen of
+# settings goes to Qt's layout and painting, which keep their own optimisation.
+string(REGEX REPLACE "-O[0-9s]" "-Os" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
 add_compile_definitions(QT_DISABLE_DEPRECATED_BEFORE=0x050F00)
 if(SETTINGUI_WERROR)
     add_compile_options(-Werror)
