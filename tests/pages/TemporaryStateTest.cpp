@@ -102,3 +102,32 @@ TEST_F(TemporaryStates, AreUndoneHoweverThePageGoesAndNeverStored)
         EXPECT_TRUE(page.asStored()) << page.page;
     }
 }
+
+// Back in front, a page sets again what it showed when it was covered, so that what the user then saves is what the
+// phone shows once the page has gone.
+TEST_F(TemporaryStates, AreSetAgainWhenThePageComesBack)
+{
+    const auto cover = [] { test::Do([] { BaseUI_CreateSubPage(SubMenuData("OpenSubPage(call_waiting)")); }); };
+    test::Set("Sim.ExpansionModules", 2);
+    for (const TemporaryPage& page : PAGES) {
+        SCOPED_TRACE(page.page);
+        Open(page.page);
+        Keys(page.keys);
+        test::Wait(page.waitMs);
+        cover();
+        test::Wait(page.waitMs);
+        ASSERT_TRUE(page.asStored());
+        Keys("Cancel");
+        ASSERT_EQ(Page(), page.page);
+        test::Wait(page.waitMs);
+        EXPECT_FALSE(page.asStored());
+        Keys("Home");
+        EXPECT_TRUE(page.asStored());
+    }
+    Open("CDlgContrast");
+    Keys("Right");
+    cover();
+    Keys("Cancel F4");
+    EXPECT_EQ(Page(), "");
+    EXPECT_EQ(ShownContrasts(), (std::map<int, int>{{0, STORED_CONTRAST + 10}, {1, STORED_CONTRAST + 10}}));
+}

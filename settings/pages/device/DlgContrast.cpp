@@ -97,6 +97,15 @@ void CDlgContrast::OnCmbBoxIndexChange(int index)
         m_preview.Set([level = m_pContrast->itemData(index).toInt()] { Preview(level); });
 }
 
+// Back in front after another page covered it, the page shows on the modules again the level that it shows itself, so
+// that a Save there leaves them with the level it stores.
+void CDlgContrast::showEvent(QShowEvent* event)
+{
+    CDlgBaseSubPage::showEvent(event);
+    if (m_pContrast && m_bLoaded && m_pContrast->currentIndex() >= 0 && GetCurrentPageData() != StoredLevel())
+        OnCmbBoxIndexChange(m_pContrast->currentIndex());
+}
+
 // A level outside the scale is not sent, so a module never goes dark because of a value that it cannot show.
 void CDlgContrast::Preview(int level)
 {

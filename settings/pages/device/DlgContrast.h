@@ -23,6 +23,9 @@ public:
 public slots:
     void OnCmbBoxIndexChange(int index);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void InitData();
     void SetCurrentPageData(int level);
